@@ -1,0 +1,228 @@
+#pragma once
+// The display tree: sprites, images, quads and movie clips on a logical stage,
+// drawn through one SDL renderer. Objects are held by shared_ptr (parents own
+// their children; parent links are plain pointers). dispose() is explicit.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plat/Events.h"
+#include "plat/Scheduler.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace plat {
+
+class Sprite;
+class Stage;
+class Bitmap;
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    float globalX = 0, globalY = 0;   // stage coordinates
+    class DisplayObject* target = nullptr;
+};
+
+/// Delivered to the target and then to each ancestor ("touch" type).
+struct TouchEvent : Event {
+    TouchEvent() : Event("touch") {}
+    std::vector<Touch> touches;
+    class DisplayObject* currentTarget = nullptr;
+    /// The touch of this event whose target is obj or one of its descendants, in phase (any when empty).
+    const Touch* getTouch(const DisplayObject* obj, std::optional<TouchPhase> phase = std::nullopt) const;
+};
+
+/// Base of every drawable. Alpha is clamped to [0,1] and multiplied down the
+/// tree; colour is a multiply tint 0xRRGGBB.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject>, public EventDispatcher {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    float x = 0, y = 0;
+    float scaleX = 1, scaleY = 1;   // negative mirrors about the object's own origin
+    float rotation = 0;             // radians
+    float pivotX = 0, pivotY = 0;
+    bool visible = true;
+    bool touchable = true;
+    std::string name;
+
+    float alpha() const { return alpha_; }
+    void setAlpha(float a);
+
+    Sprite* parent() const { return parent_; }
+    Stage* stage() const;          // the stage when on it, else nullptr
+    bool isOnStage() const { return stage() != nullptr; }
+
+    /// Size in the parent's space (scaled); setters change scale, Quad/Image override.
+    virtual float width() const;
+    virtual float height() const;
+    virtual void setWidth(float w);
+    virtual void setHeight(float h);
+    /// Bounds in the coordinate space of `space` (nullptr = parent's space).
+    virtual Rect getBounds(const DisplayObject* space) const;
+
+    void removeFromParent(bool dispose = false);
+    /// Drops listeners and (for sprites) disposes children; the object stays usable as data.
+    virtual void dispose();
+    bool disposed() const { return disposed_; }
+
+    // -- internals used by the renderer and hit testing --
+    struct Matrix { float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0; };
+    Matrix transformationMatrix() const;             // local -> parent
+    Matrix transformToSpace(const DisplayObject* space) const;
+    virtual Rect localBounds() const;                // own content, local space
+    virtual void render(class RenderContext& ctx, const Matrix& m, float alpha) const;
+    virtual DisplayObject* hitTest(float localX, float localY);
+
+protected:
+    friend class Sprite;
+    Sprite* parent_ = nullptr;
+    float alpha_ = 1.0f;
+    bool disposed_ = false;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+/// A container of display objects.
+class Sprite : public DisplayObject {
+public:
+    ~Sprite() override;
+    void addChild(DisplayObjectPtr child);                // on top; moves if already a child
+    void addChildAt(DisplayObjectPtr child, int index);   // 0 = beneath all
+    void removeChild(DisplayObject* child, bool dispose = false);
+    void removeChildAt(int index, bool dispose = false);
+    void removeChildren(bool dispose = false);            // from the bottom, one by one
+    DisplayObjectPtr getChildAt(int index) const;
+    int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
+    void setChildIndex(DisplayObject* child, int index);
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    bool contains(const DisplayObject* obj) const;        // itself or a descendant
+    const std::vector<DisplayObjectPtr>& children() const { return children_; }
+    /// Stable sort by a strict weak order: ties keep their current order.
+    void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
+    /// Caches the subtree as one picture until unflatten() (or drawn as is when no cache can be made).
+    void flatten();
+    void unflatten();
+    bool isFlattened() const { return flattened_; }
+
+    Rect localBounds() const override;
+    void render(RenderContext& ctx, const Matrix& m, float alpha) const override;
+    DisplayObject* hitTest(float localX, float localY) override;
+    void dispose() override;
+
+protected:
+    std::vector<DisplayObjectPtr> children_;
+    bool flattened_ = false;
+    mutable SDL_Texture* flatCache_ = nullptr;
+    mutable Rect flatRect_;
+};
+
+/// GPU texture (or a region of one: an atlas frame). Frame (trim) offsets keep
+/// the logical size for bounds.
+class Texture {
+public:
+    static std::shared_ptr<Texture> fromBitmap(const Bitmap& bmp);
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);   // does not take ownership
+    static std::shared_ptr<Texture> empty(float w, float h);             // draws nothing
+    static std::shared_ptr<Texture> region(std::shared_ptr<Texture> parent, Rect region,
+                                           std::optional<Rect> frame = std::nullopt);
+    ~Texture();
+
+    float width() const;    // logical (frame) size
+    float height() const;
+
+    // internals
+    struct Page;            // the SDL textures of one picture (nearest and linear)
+    std::shared_ptr<Page> page;
+    Rect regionRect;        // pixels inside the page
+    std::optional<Rect> frameRect;   // trim: x,y negative offsets, logical w,h
+    float w_ = 0, h_ = 0;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A rectangle of one colour.
+class Quad : public DisplayObject {
+public:
+    Quad(float w, float h, uint32_t rgb = 0xFFFFFF);
+    uint32_t color;
+    float width() const override;
+    float height() const override;
+    void setWidth(float w) override;
+    void setHeight(float h) override;
+    Rect localBounds() const override;
+    void render(RenderContext& ctx, const Matrix& m, float alpha) const override;
+protected:
+    float w_, h_;
+};
+
+/// A texture drawn from its top-left corner; keeps its size when the texture is swapped.
+class Image : public DisplayObject {
+public:
+    explicit Image(TexturePtr tex);
+    void setTexture(TexturePtr tex);                 // keeps the current size
+    void readjustSize();                             // size back to the texture's
+    const TexturePtr& texture() const { return tex_; }
+    uint32_t color = 0xFFFFFF;
+    bool smoothing = false;
+    float width() const override;
+    float height() const override;
+    void setWidth(float w) override;
+    void setHeight(float h) override;
+    Rect localBounds() const override;
+    void render(RenderContext& ctx, const Matrix& m, float alpha) const override;
+protected:
+    TexturePtr tex_;
+    float w_, h_;
+};
+
+/// Frames at a rate with per-frame durations. Loops unless loop = false; the
+/// completion listeners run every time the last frame has been shown (once
+/// after which a non-looping clip stays on its last frame). Advances only
+/// through a Scheduler (advanceTime). play/pause keep the current frame.
+class MovieClip : public Image, public IAnimatable {
+public:
+    MovieClip(std::vector<TexturePtr> frames, double fps = 12.0);
+    bool loop = true;
+    int numFrames() const;
+    int currentFrame() const;
+    void setCurrentFrame(int i);
+    void setFrameDuration(int i, double seconds);
+    double frameDuration(int i) const;
+    double totalTime() const;
+    void play();
+    void pause();
+    void stop();                 // pause and rewind to frame 0
+    bool isPlaying() const;
+    bool isComplete() const;     // a non-looping clip that reached its end
+    int addCompleteListener(std::function<void()> fn);
+    void removeCompleteListener(int id);
+    void advanceTime(double seconds) override;
+};
+
+/// The root of the display tree; its colour is the clear colour.
+class Stage : public Sprite {
+public:
+    Stage(float w, float h);
+    float stageWidth() const { return w_; }
+    float stageHeight() const { return h_; }
+    void setSize(float w, float h);
+    uint32_t color = 0x000000;
+    DisplayObject* hitTest(float x, float y) override;   // nothing hit -> the stage itself
+private:
+    float w_, h_;
+};
+
+} // namespace plat
