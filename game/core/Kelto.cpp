@@ -1,0 +1,90 @@
+#include "core/Kelto.h"
+
+#include "core/Registry.h"
+#include "core/ShellServices.h"
+#include "plat/Runtime.h"
+#include "plat/Services.h"
+#include "plat/Tween.h"
+#include "states/GameState.h"
+#include "states/TitleState.h"
+#include "terrain/TerrainFactory.h"
+
+namespace kelto {
+
+Kelto::Kelto() {
+    ownedEventDispatcher.addEventListener("onResumeButton", [this](plat::Event&) { onResumeButton(); });
+}
+
+Kelto::~Kelto() {
+    auto& stage = plat::Runtime::get().stage();
+    for (int id : stageListeners_)
+        if (id) stage.removeEventListener(id);
+    if (Registry::KELTOMAIN == this) Registry::KELTOMAIN = nullptr;
+}
+
+void Kelto::onAdded() {
+    Registry::KELTOMAIN = this;
+    ShellServices::checkSaveVersion(currentVersion);
+    TerrainFactory::init();
+    auto& stage = plat::Runtime::get().stage();
+    stageListeners_[0] = stage.addEventListener("keltoDeactivate", [this](plat::Event& e) {
+        if (auto* msg = dynamic_cast<plat::ResponseEvent*>(&e)) onDeactivate(*msg);
+    });
+    stageListeners_[1] = stage.addEventListener("deactivateRendering", [this](plat::Event&) { onDeactivateRendering(); });
+    stageListeners_[2] = stage.addEventListener("keltoReactivate", [this](plat::Event&) { onKeltoReactivate(); });
+}
+
+void Kelto::showTitle() {
+    ShellServices::loadGameProgress();
+    plat::Tweener::reset();
+    plat::Runtime::get().display().scheduler().purge();
+    auto title = std::make_shared<TitleState>();
+    switchState(title);
+    title->init();
+}
+
+void Kelto::switchState(std::shared_ptr<State> s, bool removeOldFirst) {
+    if (removeOldFirst && Registry::currentState && Registry::currentState->parent() == this &&
+        Registry::currentState != s)
+        removeChild(Registry::currentState.get(), true);
+    Registry::currentState = s;
+    if (s) addChild(s);
+}
+
+void Kelto::newGame(bool destroyOld) {
+    if (Registry::gameState) Registry::gameState->destroy();
+    plat::Tweener::reset();
+    plat::Runtime::get().display().scheduler().purge();
+    auto game = std::make_shared<GameState>();
+    Registry::gameState = game;
+    switchState(game, destroyOld);
+    game->init();
+}
+
+void Kelto::returnToGameState() {
+    if (Registry::gameState && Registry::gameState != Registry::currentState) switchState(Registry::gameState, true);
+}
+
+void Kelto::onDeactivate(plat::ResponseEvent& event) {
+    ShellServices::muteAllSuspend();
+    ShellServices::captureAndSaveProgress();
+    parentEventDispatcher = event.originatingDispatcher;
+    if (parentEventDispatcher) {
+        plat::ResponseEvent reply("keltocompletesave", &ownedEventDispatcher);
+        parentEventDispatcher->dispatchEvent(reply);
+    }
+}
+
+void Kelto::onDeactivateRendering() { plat::Runtime::get().display().stop(); }
+
+void Kelto::onKeltoReactivate() {
+    PLAT_TRACE("Kelto", "onKeltoReactivate", "Reactiveate!");
+    plat::Runtime::get().display().renderOnce();
+}
+
+void Kelto::onResumeButton() {
+    plat::Runtime::get().display().start();
+    ShellServices::unmuteAllSuspend();
+}
+
+} // namespace kelto

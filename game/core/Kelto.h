@@ -1,0 +1,49 @@
+#pragma once
+// The root sprite of the game: it prepares the game once it is on the stage,
+// holds every screen as a child, switches screens, and answers the loader's
+// suspend and resume messages.
+#include <memory>
+
+#include "plat/Display.h"
+#include "plat/Events.h"
+
+namespace kelto {
+
+class State;
+
+/// The root of the display framework and the keeper of the screens.
+class Kelto : public plat::Sprite {
+public:
+    static constexpr int kCurrentVersion = 18;
+
+    Kelto();
+    ~Kelto() override;
+
+    /// The game's own dispatcher; the loader sends "onResumeButton" to it.
+    plat::EventDispatcher ownedEventDispatcher;
+    /// The loader's dispatcher, learnt from the last deactivate message.
+    plat::EventDispatcher* parentEventDispatcher = nullptr;
+    int currentVersion = kCurrentVersion;
+
+    /// Prepares the game once the root is on the stage.
+    void onAdded();
+    /// Puts up the first title screen; called once the atlases are in.
+    void showTitle();
+    /// Replaces the screen on top (removeOldFirst) or stacks s over it.
+    void switchState(std::shared_ptr<State> s, bool removeOldFirst = true);
+    /// Starts a fresh game screen.
+    void newGame(bool destroyOld = true);
+    /// Makes the running game the screen on top again.
+    void returnToGameState();
+
+    // The game's side of the suspend handshake.
+    void onDeactivate(plat::ResponseEvent& event);
+    void onDeactivateRendering();
+    void onKeltoReactivate();
+    void onResumeButton();
+
+private:
+    int stageListeners_[3] = {0, 0, 0};
+};
+
+} // namespace kelto

@@ -1,0 +1,45 @@
+#include "shell/Startup.h"
+
+#include <fmt/format.h>
+
+#include "core/Kelto.h"
+#include "core/Registry.h"
+#include "plat/Runtime.h"
+#include "plat/Services.h"
+
+namespace kelto {
+
+bool Startup::isWidescreen(int fullWidth, int fullHeight) {
+    return static_cast<double>(fullHeight) / static_cast<double>(fullWidth) >= kTallScreenThreshold;
+}
+
+Startup::Geometry Startup::measure(int w, int h) {
+    const int adjustment = isWidescreen(w, h) ? kTallScreenAdjustment : 0;
+    const double sx = w / static_cast<double>(kLogicalWidth);
+    const double sy = h / static_cast<double>(kBaseLogicalHeight);
+    return Geometry{adjustment, sx > sy ? sy : sx, kBaseLogicalHeight + 2.0f * adjustment};
+}
+
+void Startup::added() {
+    auto& runtime = plat::Runtime::get();
+    const int w = runtime.fullScreenWidth();
+    const int h = runtime.fullScreenHeight();
+    const Geometry g = measure(w, h);
+    Registry::iOSadjustment = g.adjustment;
+    Registry::scale = g.scale;
+    const double sx = w / static_cast<double>(kLogicalWidth);
+    const double sy = h / static_cast<double>(kBaseLogicalHeight);
+    PLAT_TRACE("Startup", "added", fmt::format("screenHeightFactor: {}", sy));
+    PLAT_TRACE("Startup", "added", fmt::format("screenWidthFactor: {}", sx));
+    PLAT_TRACE("Startup", "added", fmt::format("screenHeightMax: {}", h));
+    PLAT_TRACE("Startup", "added", fmt::format("screenWidthMax: {}", w));
+
+    auto& display = runtime.display();
+    display.setLogicalSize(kLogicalWidth, g.logicalHeight);
+    display.start();
+    root_ = std::make_shared<Kelto>();
+    display.stage().addChild(root_);
+    root_->onAdded();
+}
+
+} // namespace kelto

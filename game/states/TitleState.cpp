@@ -1,0 +1,20 @@
+#include "states/TitleState.h"
+
+#include "core/Registry.h"
+
+namespace kelto {
+
+TitleState::TitleState() {
+    const float h = 480.0f + 2.0f * Registry::iOSadjustment;
+    auto back = std::make_shared<plat::Quad>(320.0f, h, 0x1B2A3A);
+    back->name = "TitleBackground";
+    addChild(back);
+    auto band = std::make_shared<plat::Quad>(320.0f, 80.0f, 0x3B6E8F);
+    band->y = 120.0f + Registry::iOSadjustment;
+    band->name = "TitleBand";
+    addChild(band);
+}
+
+void TitleState::init() {}
+
+} // namespace kelto
