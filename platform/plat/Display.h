@@ -4,6 +4,7 @@
 // their children; parent links are plain pointers). dispose() is explicit.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,10 +22,23 @@ namespace plat {
 class Sprite;
 class Stage;
 class Bitmap;
+class RenderContext;
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
+    bool contains(float px, float py) const {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
 };
+
+/// Event types dispatched on display objects by the tree itself.
+namespace DisplayEvents {
+inline constexpr const char* Added = "added";                      // on the child, after it got a parent
+inline constexpr const char* Removed = "removed";                  // on the child, before it loses it
+inline constexpr const char* AddedToStage = "addedToStage";        // on each object of a subtree that reached the stage
+inline constexpr const char* RemovedFromStage = "removedFromStage";
+inline constexpr const char* Touch = "touch";
+} // namespace DisplayEvents
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -37,7 +51,7 @@ struct Touch {
 
 /// Delivered to the target and then to each ancestor ("touch" type).
 struct TouchEvent : Event {
-    TouchEvent() : Event("touch") {}
+    TouchEvent() : Event(DisplayEvents::Touch) {}
     std::vector<Touch> touches;
     class DisplayObject* currentTarget = nullptr;
     /// The touch of this event whose target is obj or one of its descendants, in phase (any when empty).
@@ -49,7 +63,7 @@ struct TouchEvent : Event {
 class DisplayObject : public std::enable_shared_from_this<DisplayObject>, public EventDispatcher {
 public:
     DisplayObject();
-    ~DisplayObject() override;
+    virtual ~DisplayObject();
 
     float x = 0, y = 0;
     float scaleX = 1, scaleY = 1;   // negative mirrors about the object's own origin
@@ -65,6 +79,7 @@ public:
     Sprite* parent() const { return parent_; }
     Stage* stage() const;          // the stage when on it, else nullptr
     bool isOnStage() const { return stage() != nullptr; }
+    DisplayObject* root() const;   // the topmost ancestor (itself without a parent)
 
     /// Size in the parent's space (scaled); setters change scale, Quad/Image override.
     virtual float width() const;
@@ -72,7 +87,7 @@ public:
     virtual void setWidth(float w);
     virtual void setHeight(float h);
     /// Bounds in the coordinate space of `space` (nullptr = parent's space).
-    virtual Rect getBounds(const DisplayObject* space) const;
+    Rect getBounds(const DisplayObject* space) const;
 
     void removeFromParent(bool dispose = false);
     /// Drops listeners and (for sprites) disposes children; the object stays usable as data.
@@ -80,12 +95,25 @@ public:
     bool disposed() const { return disposed_; }
 
     // -- internals used by the renderer and hit testing --
-    struct Matrix { float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0; };
+    struct Matrix {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        /// this after other: (this * other)(p) = this(other(p)).
+        Matrix operator*(const Matrix& o) const;
+        Matrix inverted() const;           // identity-safe: a singular matrix maps everything to its origin
+        bool invertible() const;
+        void apply(float px, float py, float& ox, float& oy) const {
+            ox = a * px + c * py + tx;
+            oy = b * px + d * py + ty;
+        }
+    };
     Matrix transformationMatrix() const;             // local -> parent
     Matrix transformToSpace(const DisplayObject* space) const;
     virtual Rect localBounds() const;                // own content, local space
-    virtual void render(class RenderContext& ctx, const Matrix& m, float alpha) const;
+    virtual void render(RenderContext& ctx, const Matrix& m, float alpha) const;
+    /// The object hit at a point of its own space, or nullptr.
     virtual DisplayObject* hitTest(float localX, float localY);
+    /// Bounds of the content mapped by m (m: local -> some target space).
+    virtual Rect boundsUnder(const Matrix& m) const;
 
 protected:
     friend class Sprite;
@@ -105,7 +133,7 @@ public:
     void removeChild(DisplayObject* child, bool dispose = false);
     void removeChildAt(int index, bool dispose = false);
     void removeChildren(bool dispose = false);            // from the bottom, one by one
-    DisplayObjectPtr getChildAt(int index) const;
+    DisplayObjectPtr getChildAt(int index) const;         // nullptr when out of range
     int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
     void setChildIndex(DisplayObject* child, int index);
     int numChildren() const { return static_cast<int>(children_.size()); }
@@ -113,7 +141,8 @@ public:
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
     /// Stable sort by a strict weak order: ties keep their current order.
     void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
-    /// Caches the subtree as one picture until unflatten() (or drawn as is when no cache can be made).
+    /// Marks the subtree as static. It is drawn as is (no cache is kept), so
+    /// changes below a flattened sprite still show.
     void flatten();
     void unflatten();
     bool isFlattened() const { return flattened_; }
@@ -121,22 +150,25 @@ public:
     Rect localBounds() const override;
     void render(RenderContext& ctx, const Matrix& m, float alpha) const override;
     DisplayObject* hitTest(float localX, float localY) override;
+    Rect boundsUnder(const Matrix& m) const override;
     void dispose() override;
 
 protected:
     std::vector<DisplayObjectPtr> children_;
     bool flattened_ = false;
-    mutable SDL_Texture* flatCache_ = nullptr;
-    mutable Rect flatRect_;
 };
 
-/// GPU texture (or a region of one: an atlas frame). Frame (trim) offsets keep
+/// A picture (or a region of one: an atlas frame). The pixels stay in memory
+/// and are uploaded to each renderer on first draw, once nearest-sampled and
+/// once linear, so smoothing is a per-draw choice. Frame (trim) offsets keep
 /// the logical size for bounds.
 class Texture {
 public:
     static std::shared_ptr<Texture> fromBitmap(const Bitmap& bmp);
-    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);   // does not take ownership
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);   // copies; does not take ownership
     static std::shared_ptr<Texture> empty(float w, float h);             // draws nothing
+    /// A part of parent (region in parent's pixels). frame: x, y = minus the offset of
+    /// the region inside the logical picture, width/height = its logical size.
     static std::shared_ptr<Texture> region(std::shared_ptr<Texture> parent, Rect region,
                                            std::optional<Rect> frame = std::nullopt);
     ~Texture();
@@ -145,7 +177,7 @@ public:
     float height() const;
 
     // internals
-    struct Page;            // the SDL textures of one picture (nearest and linear)
+    struct Page;            // the pixels of one picture and their SDL textures per renderer
     std::shared_ptr<Page> page;
     Rect regionRect;        // pixels inside the page
     std::optional<Rect> frameRect;   // trim: x,y negative offsets, logical w,h
@@ -198,10 +230,11 @@ public:
     bool loop = true;
     int numFrames() const;
     int currentFrame() const;
-    void setCurrentFrame(int i);
-    void setFrameDuration(int i, double seconds);
-    double frameDuration(int i) const;
+    void setCurrentFrame(int i);                  // clamped to the frames; restarts that frame's time
+    void setFrameDuration(int i, double seconds); // out of range: ignored
+    double frameDuration(int i) const;            // out of range: 0
     double totalTime() const;
+    double fps() const { return fps_; }
     void play();
     void pause();
     void stop();                 // pause and rewind to frame 0
@@ -210,6 +243,22 @@ public:
     int addCompleteListener(std::function<void()> fn);
     void removeCompleteListener(int id);
     void advanceTime(double seconds) override;
+
+private:
+    void showFrame(int i);
+    void fireComplete();
+
+    std::vector<TexturePtr> frames_;
+    std::vector<double> durations_;
+    double fps_;
+    int current_ = 0;
+    double elapsed_ = 0;          // time spent on the current frame
+    bool playing_ = true;
+    bool reachedEnd_ = false;     // a non-looping clip has shown its last frame in full
+    unsigned changes_ = 0;        // bumped by outside frame changes, so a listener's change wins
+    struct Listener { int id; std::shared_ptr<std::function<void()>> fn; };
+    std::vector<Listener> listeners_;
+    int nextListenerId_ = 1;
 };
 
 /// The root of the display tree; its colour is the clear colour.
@@ -221,8 +270,17 @@ public:
     void setSize(float w, float h);
     uint32_t color = 0x000000;
     DisplayObject* hitTest(float x, float y) override;   // nothing hit -> the stage itself
+
+    /// Hit-tests (x, y) in stage coordinates, builds a TouchEvent and dispatches it on the
+    /// target, then on each ancestor up to the stage (bubbling; stopPropagation ends it).
+    /// A touch keeps the target it hit when it began until it ends; when that target has
+    /// left the stage in between, the stage takes the touch.
+    void processTouch(int id, TouchPhase phase, float x, float y);
+
 private:
     float w_, h_;
+    struct Tracked { std::weak_ptr<DisplayObject> obj; DisplayObject* raw = nullptr; };
+    std::map<int, Tracked> touches_;
 };
 
 } // namespace plat
