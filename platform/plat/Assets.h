@@ -21,6 +21,7 @@ public:
 /// Pixels in memory (ARGB8888).
 class Bitmap {
 public:
+    /// Takes the surface (converted to ARGB8888 when it is not); a null surface is an empty bitmap.
     explicit Bitmap(SDL_Surface* owned);
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;
@@ -46,7 +47,9 @@ public:
     static void setRoot(const std::string& dir);
     static const std::string& root();
     /// Full file path of an asset path such as "assets/pics/hud/x.png" or "wallsheet.png".
+    /// Throws AssetError for a path that is empty, absolute or has a ".." part.
     static std::string resolve(const std::string& path);
+    /// False also for a path resolve() refuses.
     static bool exists(const std::string& path);
     /// Throws AssetError naming the file when it is missing or unreadable.
     static std::string loadText(const std::string& path);

@@ -10,9 +10,11 @@ namespace plat {
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    /// Plays a file once from the start at volume [0,1]; a missing file plays nothing.
+    /// Plays an asset once from the start at volume [0,1]; a missing file, and
+    /// the empty name, play nothing.
     virtual void playEffect(const std::string& path, double volume) = 0;
-    /// Loops a music file `loops` times at volume [0,1], replacing any track.
+    /// Plays a music asset `loops` times (negative: forever) at volume [0,1],
+    /// replacing any track. The file's content decides its format, not its name.
     virtual void playMusic(const std::string& path, int loops, double volume) = 0;
     virtual void stopMusic() = 0;
     virtual bool musicPlaying() const = 0;
@@ -26,6 +28,7 @@ struct AudioCall {
     int loops = 0;
 };
 
+/// The program's audio: one backend at a time (silent until one is set).
 class Audio {
 public:
     static void setBackend(std::unique_ptr<AudioBackend> b);

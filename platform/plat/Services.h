@@ -8,7 +8,8 @@
 
 namespace plat {
 
-/// The one source of gameplay random numbers: uniform in [0, 1).
+/// The one source of gameplay random numbers: uniform in [0, 1). Seeded from
+/// the system's entropy on first use unless a test seeds it.
 class Random {
 public:
     static double next();
@@ -27,7 +28,9 @@ public:
 
 #define PLAT_TRACE(cls, op, msg) ::plat::Trace::write(__FILE__, __LINE__, (cls), (op), (msg))
 
-/// Opens addresses in the system browser, or records them in tests.
+/// Opens addresses in the system browser, or records them in tests. Only
+/// http:// and https:// addresses are opened (or recorded); anything else is
+/// refused with a trace.
 class Browser {
 public:
     static void open(const std::string& url);
