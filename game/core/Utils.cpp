@@ -60,10 +60,9 @@ int Utils::getMasterModeScoreGoal(int ladderLevel) {
     return static_cast<int>(std::clamp<long long>(goal, INT32_MIN, INT32_MAX));
 }
 
-IntPoint Utils::monsterAttackOffsetForDirection(std::optional<int> directionIndex) {
-    if (!directionIndex || *directionIndex < 0 || *directionIndex >= static_cast<int>(monsterAttackOffsets.size()))
-        return IntPoint(0, 0);
-    return monsterAttackOffsets[static_cast<std::size_t>(*directionIndex)];
+IntPoint Utils::monsterAttackOffsetForDirection(std::optional<Direction> fromHeroToAttacker) {
+    if (!fromHeroToAttacker) return IntPoint(0, 0);
+    return monsterAttackOffsets[static_cast<std::size_t>(index(*fromHeroToAttacker))];
 }
 
 } // namespace kelto

@@ -6,6 +6,7 @@
 
 #include "core/IntPoint.h"
 #include "core/Kinds.h"
+#include "world/Direction.h"
 
 namespace kelto {
 
@@ -83,9 +84,9 @@ public:
         IntPoint{10, -28}, IntPoint{20, -8}, IntPoint{10, 12},
         IntPoint{-20, 12}, IntPoint{-30, -8}, IntPoint{-20, -28},
     };
-    /// The offset for a direction index (0 NE .. 5 NW); (0, 0) when there is no straight direction
-    /// (none, or an index outside 0..5).
-    static IntPoint monsterAttackOffsetForDirection(std::optional<int> directionIndex);
+    /// The offset for the strict direction from the hero to the attacker; (0, 0) when there is none
+    /// (the two tiles are not on one straight line, or are the same tile).
+    static IntPoint monsterAttackOffsetForDirection(std::optional<Direction> fromHeroToAttacker);
 };
 
 } // namespace kelto
