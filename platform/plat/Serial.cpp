@@ -1,0 +1,435 @@
+#include "plat/Serial.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace plat {
+
+// ---- members ----
+
+void SerializedMember::write(SerialWriter& w) const {
+    if (writeField_) writeField_(w, field_);
+    else if (writeProperty_) writeProperty_(w);
+    else w.writeNone();
+}
+
+bool SerializedMember::read(SerialReader& r, uint32_t node) const {
+    if (readField_) return readField_(r, node, field_);
+    if (readProperty_) return readProperty_(r, node);
+    return false;
+}
+
+const SerializedMember* SerialMembers::find(std::string_view name) const {
+    for (const auto& m : list_)
+        if (m.memberName() == name) return &m;
+    return nullptr;
+}
+
+const SerialMembers& ISerialize::makeSerialMembers() {
+    members_ = SerialMembers();
+    registerSerialMembers(members_);
+    return members_;
+}
+
+void ISerialize::hxSerialize(SerialWriter& writer) { writer.baseHxSerialize(*this); }
+void ISerialize::hxUnserialize(SerialReader& reader) { reader.baseHxUnserialize(*this); }
+
+// ---- registry ----
+
+std::map<std::string, SerialClasses::Entry, std::less<>>& SerialClasses::table() {
+    static std::map<std::string, Entry, std::less<>> t;
+    return t;
+}
+
+bool SerialClasses::validName(std::string_view name) {
+    if (name.empty() || name.size() > 128) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+    });
+}
+
+void SerialClasses::add(const std::string& name, Entry e) {
+    if (!validName(name)) throw std::logic_error("serial class name not allowed: " + name);
+    auto& t = table();
+    auto it = t.find(name);
+    if (it != t.end()) {
+        if (it->second.type == e.type && it->second.kind == e.kind) return;
+        throw std::logic_error("serial class name taken by another class: " + name);
+    }
+    t.emplace(name, std::move(e));
+}
+
+const SerialClasses::Entry* SerialClasses::find(std::string_view name) {
+    auto& t = table();
+    auto it = t.find(name);
+    return it == t.end() ? nullptr : &it->second;
+}
+
+std::optional<std::size_t> SerialClasses::memberCount(std::string_view name) {
+    const Entry* e = find(name);
+    if (!e || e->kind != Kind::Saved) return std::nullopt;
+    if (!e->memberCount) {
+        auto probe = e->makeSaved();
+        e->memberCount = probe->makeSerialMembers().size();
+    }
+    return e->memberCount;
+}
+
+const std::vector<std::string>* SerialClasses::fieldNames(std::string_view name) {
+    const Entry* e = find(name);
+    if (!e || e->kind == Kind::Saved) return nullptr;
+    if (!e->fields) e->fields = e->fieldNames();
+    return &*e->fields;
+}
+
+// ---- writer ----
+
+std::string SerialWriter::serialize(ISerialize& root, std::string* error) {
+    root.makeSerialMembers();
+    if (!root.shouldSerialize()) {
+        if (error) *error = std::string(root.serialClassName()) + " does not write itself";
+        return "";
+    }
+    SerialWriter w;
+    w.root_ = &root;
+    w.writeSaved(root);
+    if (w.failed()) {
+        if (error) *error = w.error();
+        return "";
+    }
+    root.setSerialStream(w.out_);
+    if (error) error->clear();
+    return std::move(w.out_);
+}
+
+void SerialWriter::writeInt(int64_t v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_ += 'i';
+    out_.append(buf, r.ptr);
+    out_ += ':';
+}
+
+void SerialWriter::writeReal(double v) {
+    out_ += 'd';
+    if (std::isnan(v)) {
+        out_ += "nan";
+    } else if (std::isinf(v)) {
+        out_ += v < 0 ? "-inf" : "inf";
+    } else {
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out_.append(buf, r.ptr);
+    }
+    out_ += ':';
+}
+
+void SerialWriter::writeText(std::string_view s) {
+    out_ += 'y';
+    out_ += std::to_string(s.size());
+    out_ += ':';
+    out_ += s;
+}
+
+void SerialWriter::writeEnum(std::string_view type, std::string_view value) {
+    if (!SerialClasses::validName(type) || !SerialClasses::validName(value)) {
+        fail("enumeration name not allowed: " + std::string(type) + "." + std::string(value));
+        writeNone();
+        return;
+    }
+    out_ += 'e';
+    out_ += type;
+    out_ += ':';
+    out_ += value;
+    out_ += ':';
+}
+
+bool SerialWriter::metBefore(const void* key) {
+    auto [it, fresh] = seen_.emplace(key, next_);
+    if (fresh) {
+        ++next_;
+        return false;
+    }
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, it->second);
+    out_ += 'r';
+    out_.append(buf, r.ptr);
+    out_ += ':';
+    return true;
+}
+
+bool SerialWriter::enter() {
+    if (depth_ >= kMaxDepth) {
+        fail("object graph nested deeper than " + std::to_string(kMaxDepth));
+        writeNone();
+        return false;
+    }
+    ++depth_;
+    return true;
+}
+
+void SerialWriter::writeSaved(ISerialize& obj) {
+    if (metBefore(dynamic_cast<const void*>(&obj))) return;
+    if (!enter()) return;
+    const char* name = obj.serialClassName();
+    const auto* entry = SerialClasses::find(name);
+    if (!entry || entry->kind != SerialClasses::Kind::Saved) fail(std::string("saved class not registered: ") + name);
+    out_ += 'c';
+    out_ += name;
+    out_ += ":[";
+    obj.hxSerialize(*this);
+    out_ += ']';
+    leave();
+}
+
+void SerialWriter::baseHxSerialize(ISerialize& obj) {
+    const SerialMembers& members = obj.makeSerialMembers();
+    if (!obj.shouldSerialize()) return;
+    for (const auto& m : members) m.write(*this);
+}
+
+// ---- reader: parsing and checking ----
+
+SerialReader::SerialReader(std::string_view text) : text_(text) {}
+
+std::shared_ptr<ISerialize> SerialReader::unserialize(std::string_view text, std::string* error) {
+    SerialReader r(text);
+    auto obj = r.readObject();
+    if (error) *error = r.error();
+    return obj;
+}
+
+bool SerialReader::failAt(const std::string& why) {
+    if (error_.empty()) error_ = why + " at byte " + std::to_string(pos_);
+    return false;
+}
+
+bool SerialReader::parseInt(int64_t& v) {
+    const char* b = text_.data() + pos_;
+    const char* e = text_.data() + text_.size();
+    auto r = std::from_chars(b, e, v);
+    if (r.ec != std::errc() || r.ptr == e || *r.ptr != ':') return failAt("bad integer");
+    pos_ = static_cast<std::size_t>(r.ptr - text_.data()) + 1;
+    return true;
+}
+
+std::size_t SerialReader::findNear(char c, std::size_t within) const {
+    // Bounded, so that a text full of unterminated names costs linear time.
+    const std::size_t stop = std::min(text_.size(), pos_ + within);
+    for (std::size_t p = pos_; p < stop; ++p)
+        if (text_[p] == c) return p;
+    return std::string_view::npos;
+}
+
+bool SerialReader::parseName(std::string_view& name, char end) {
+    const std::size_t start = pos_;
+    const std::size_t stop = findNear(end, 129);
+    if (stop == std::string_view::npos) return failAt("bad name");
+    name = text_.substr(start, stop - start);
+    if (!SerialClasses::validName(name)) return failAt("bad name");
+    pos_ = stop + 1;
+    return true;
+}
+
+bool SerialReader::checkRecord(const Node& n) {
+    auto count = SerialClasses::memberCount(n.s1);
+    if (!count) return failAt("unknown saved class '" + std::string(n.s1) + "'");
+    if (*count != n.count)
+        return failAt("record " + std::string(n.s1) + " holds " + std::to_string(n.count) + " values, its class " +
+                      std::to_string(*count));
+    return true;
+}
+
+bool SerialReader::checkPlain(const Node& n) {
+    const auto* known = SerialClasses::fieldNames(n.s1);
+    if (!known) return failAt("unknown plain class '" + std::string(n.s1) + "'");
+    for (uint32_t k = 0; k < n.count; ++k) {
+        const std::string_view f = names_[n.first + k];
+        if (std::find(known->begin(), known->end(), f) == known->end())
+            return failAt("unknown field " + std::string(n.s1) + "." + std::string(f));
+        for (uint32_t j = 0; j < k; ++j)
+            if (names_[n.first + j] == f) return failAt("field given twice " + std::string(n.s1) + "." + std::string(f));
+    }
+    return true;
+}
+
+bool SerialReader::parseValue(int depth, uint32_t& id) {
+    if (pos_ >= text_.size()) return failAt("text ends where a value was expected");
+    const char tag = text_[pos_++];
+    Node n;
+    switch (tag) {
+    case 'n': n.kind = Kind::None; break;
+    case 't':
+    case 'f':
+        n.kind = Kind::Bool;
+        n.i = tag == 't';
+        break;
+    case 'i':
+        n.kind = Kind::Int;
+        if (!parseInt(n.i)) return false;
+        break;
+    case 'r':
+        n.kind = Kind::Ref;
+        if (!parseInt(n.i)) return false;
+        if (n.i < 0 || n.i >= static_cast<int64_t>(cacheCount_)) return failAt("reference out of range");
+        n.index = static_cast<uint32_t>(n.i);
+        break;
+    case 'd': {
+        n.kind = Kind::Real;
+        const std::size_t stop = findNear(':', 41);
+        if (stop == std::string_view::npos || stop == pos_) return failAt("bad real");
+        const std::string_view s = text_.substr(pos_, stop - pos_);
+        if (s == "nan") n.d = std::numeric_limits<double>::quiet_NaN();
+        else if (s == "inf") n.d = std::numeric_limits<double>::infinity();
+        else if (s == "-inf") n.d = -std::numeric_limits<double>::infinity();
+        else {
+            auto r = std::from_chars(s.data(), s.data() + s.size(), n.d);
+            if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(n.d)) return failAt("bad real");
+        }
+        pos_ = stop + 1;
+        break;
+    }
+    case 'y': {
+        n.kind = Kind::Text;
+        int64_t len = 0;
+        if (!parseInt(len)) return false;
+        if (len < 0 || static_cast<uint64_t>(len) > text_.size() - pos_) return failAt("text longer than the input");
+        n.s1 = text_.substr(pos_, static_cast<std::size_t>(len));
+        pos_ += static_cast<std::size_t>(len);
+        break;
+    }
+    case 'e':
+        n.kind = Kind::Enum;
+        if (!parseName(n.s1, ':') || !parseName(n.s2, ':')) return false;
+        break;
+    case 'l':
+    case 'c':
+    case 'o': {
+        if (depth >= kMaxDepth) return failAt("nested too deep");
+        n.kind = tag == 'l' ? Kind::List : tag == 'c' ? Kind::Record : Kind::Plain;
+        n.index = cacheCount_++;
+        char close = 'h';
+        if (tag != 'l') {
+            if (!parseName(n.s1, ':')) return false;
+            const char open = tag == 'c' ? '[' : '{';
+            if (pos_ >= text_.size() || text_[pos_] != open) return failAt("bad record");
+            ++pos_;
+            close = tag == 'c' ? ']' : '}';
+        }
+        const std::size_t mark = scratch_.size();
+        const std::size_t markNames = scratchNames_.size();
+        while (true) {
+            if (pos_ >= text_.size()) return failAt("text ends inside a list or record");
+            if (text_[pos_] == close) {
+                ++pos_;
+                break;
+            }
+            if (tag == 'o') {
+                std::string_view field;
+                if (!parseName(field, '=')) return false;
+                scratchNames_.push_back(field);
+            }
+            uint32_t c = 0;
+            if (!parseValue(depth + 1, c)) return false;
+            scratch_.push_back(c);
+        }
+        n.first = static_cast<uint32_t>(children_.size());
+        n.count = static_cast<uint32_t>(scratch_.size() - mark);
+        children_.insert(children_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark), scratch_.end());
+        scratch_.resize(mark);
+        if (tag == 'o') {
+            // names_ runs parallel to children_ for plain objects; other kinds leave gaps.
+            names_.resize(n.first);
+            names_.insert(names_.end(), scratchNames_.begin() + static_cast<std::ptrdiff_t>(markNames),
+                          scratchNames_.end());
+            scratchNames_.resize(markNames);
+            if (!checkPlain(n)) return false;
+        } else if (tag == 'c') {
+            if (!checkRecord(n)) return false;
+        }
+        break;
+    }
+    default: --pos_; return failAt("unknown value tag");
+    }
+    id = static_cast<uint32_t>(nodes_.size());
+    nodes_.push_back(n);
+    return true;
+}
+
+bool SerialReader::parse() {
+    if (parsed_) return error_.empty();
+    parsed_ = true;
+    if (text_.size() > kMaxText) return failAt("text too long");
+    if (text_.empty() || text_[0] != 'c') return failAt("text does not begin with a record");
+    if (!parseValue(0, root_)) return false;
+    if (pos_ != text_.size()) return failAt("garbage after the record");
+    cache_.assign(cacheCount_, Slot{});
+    return true;
+}
+
+// ---- reader: rebuilding ----
+
+std::shared_ptr<ISerialize> SerialReader::readObject() {
+    if (!parse()) return nullptr;
+    auto obj = savedAt(root_);
+    if (!structural_) return nullptr;
+    return obj;
+}
+
+std::shared_ptr<ISerialize> SerialReader::savedAt(uint32_t id) {
+    const Node& n = nodes_[id];
+    if (n.kind == Kind::Ref) {
+        const Slot& s = cache_[n.index];
+        if (s.type != &typeid(ISerialize)) return nullptr;
+        return std::static_pointer_cast<ISerialize>(s.obj);
+    }
+    if (n.kind != Kind::Record) return nullptr;
+    const auto* entry = SerialClasses::find(n.s1);   // checked while parsing
+    auto obj = entry->makeSaved();
+    cache_[n.index] = Slot{obj, &typeid(ISerialize)};
+    recordStack_.push_back(id);
+    obj->hxUnserialize(*this);
+    recordStack_.pop_back();
+    return obj;
+}
+
+void SerialReader::baseHxUnserialize(ISerialize& obj) {
+    if (recordStack_.empty()) return;
+    const Node& n = nodes_[recordStack_.back()];
+    const SerialMembers& members = obj.makeSerialMembers();
+    if (members.size() != n.count) {
+        // The class's list changed length after the check (it depends on state): refuse the text.
+        structural_ = false;
+        if (error_.empty()) error_ = std::string("member list of ") + obj.serialClassName() + " changed length";
+    }
+    const std::size_t k = std::min<std::size_t>(members.size(), n.count);
+    for (std::size_t i = 0; i < k; ++i) members[i].read(*this, child(n, static_cast<uint32_t>(i)));
+    obj.PostUnserializeInit();
+}
+
+std::shared_ptr<ISerialFields> SerialReader::plainAt(uint32_t id) {
+    const Node& n = nodes_[id];
+    if (n.kind == Kind::Ref) {
+        const Slot& s = cache_[n.index];
+        if (s.type != &typeid(ISerialFields)) return nullptr;
+        return std::static_pointer_cast<ISerialFields>(s.obj);
+    }
+    if (n.kind != Kind::Plain) return nullptr;
+    const auto* entry = SerialClasses::find(n.s1);
+    if (!entry || entry->kind != SerialClasses::Kind::Plain) return nullptr;
+    auto obj = entry->makePlain();
+    cache_[n.index] = Slot{obj, &typeid(ISerialFields)};
+    SerialMembers fields;
+    obj->registerSerialFields(fields);
+    readFields(n, fields);
+    return obj;
+}
+
+void SerialReader::readFields(const Node& n, SerialMembers& fields) {
+    for (uint32_t k = 0; k < n.count; ++k) {
+        if (const SerializedMember* f = fields.find(names_[n.first + k])) f->read(*this, child(n, k));
+    }
+}
+
+} // namespace plat
