@@ -3,17 +3,20 @@
 // one step; lifecycle events (activate/deactivate), device keys, the native
 // overlay layer above the display, and test hooks for headless runs.
 //
-// One step, always in this order: queued input, millisecond timers, tweens
-// (only while the display runs), the display's clip scheduler (only while it
-// runs), enter-frame listeners, deferred file loads, render.
+// One step, always in this order: the clock, queued input, millisecond timers,
+// tweens (only while the display runs), the display's clip scheduler (only
+// while it runs), enter-frame listeners, deferred file loads, render.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "plat/Display.h"
 #include "plat/Events.h"
+#include "plat/Scheduler.h"
 
 namespace plat {
+
+class Bitmap;
 
 struct RuntimeConfig {
     int windowWidth = 360;     // device pixels; also the "full-screen" size the game measures
@@ -32,26 +35,52 @@ inline constexpr const char* KeyUp = "keyUp";
 } // namespace RuntimeEvents
 
 /// The display framework: the logical stage, its scheduler, start/stop.
+///
+/// While it is stopped its tree is not drawn and its tweens and clips stand
+/// still; the screen keeps showing the last frame of the tree, with the native
+/// layer drawn live above it. It starts stopped: until the game starts it, only
+/// the native layer shows (over the stage colour).
 class Display {
 public:
-    Stage& stage();
-    Scheduler& scheduler();
-    void setLogicalSize(float w, float h);   // stretched over the viewport, each axis by itself
+    Display();
+    Stage& stage() { return *stage_; }
+    const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
+    Scheduler& scheduler() { return scheduler_; }
+    /// The logical stage size, stretched over the viewport, each axis by itself.
+    void setLogicalSize(float w, float h);
     void start();
     void stop();
-    bool isStarted() const;
-    void renderOnce();                        // draws one frame now even when stopped
+    bool isStarted() const { return started_; }
+    /// Draws the tree once, in this step's render (the next step's when called
+    /// outside a step), even when stopped.
+    void renderOnce();
+    bool renderPending() const { return renderOnce_; }
+
+private:
+    friend struct RuntimeSteps;
+    std::shared_ptr<Stage> stage_;
+    Scheduler scheduler_;
+    bool started_ = false;
+    bool renderOnce_ = false;
 };
 
+/// The one runtime of the program (a process-wide instance, never destroyed).
 class Runtime {
 public:
     static Runtime& get();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
 
-    bool init(const RuntimeConfig& cfg);   // SDL, window, renderer, audio; false + trace on failure
+    /// SDL, window (or headless surface), renderer, audio; false + trace on failure.
+    /// Calling it again shuts the old set-up down first.
+    bool init(const RuntimeConfig& cfg);
+    /// Releases SDL and audio and forgets every listener, input and display object.
     void shutdown();
     bool initialized() const;
 
-    /// The main loop: paces itself at about 60 steps a second until exit().
+    /// The main loop: paces itself at about 60 steps a second until exit(),
+    /// advancing the clock by the real time each frame took (at most 0.25 s).
     void run();
     /// One step of dt seconds in the fixed order (tests call it directly).
     void step(double dt);
@@ -62,20 +91,35 @@ public:
     int fullScreenHeight() const;
     std::string osName() const;
     void setKeepAwake(bool on);
+    bool keepAwake() const;
     void exit();
     bool exitRequested() const;
+    /// False between a deactivate and the next activate.
+    bool active() const;
 
     EventDispatcher& stage();        // runtime stage: ResponseEvents, enterFrame, keyUp, activate...
     Display& display();
-    Sprite& nativeLayer();           // device pixels, drawn above the display
+    /// Device pixels, drawn above the display at scale 1. A touch that begins on
+    /// one of its objects goes to it (and bubbles up to the layer) instead of the display.
+    Sprite& nativeLayer();
 
-    // Test hooks: injected input in stage (logical) coordinates and lifecycle.
+    // Test hooks: injected input in stage (logical) coordinates, queued for the
+    // next step's input phase.
     void injectTouch(int id, TouchPhase phase, float stageX, float stageY);
     void injectKeyUp(Key key);
+    /// Dispatch a deactivate/activate on the stage now, as the device would
+    /// (without the de-duplication applied to window events). The launch
+    /// activation, when still due, goes first.
     void simulateDeactivate();
     void simulateActivate();
     /// Reads back the last rendered frame (device pixels, ARGB8888); nullptr without a renderer.
-    std::shared_ptr<class Bitmap> readFrame();
+    std::shared_ptr<Bitmap> readFrame();
+
+    struct Impl;
+
+private:
+    Runtime();
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace plat

@@ -1,0 +1,417 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include "plat/Assets.h"
+#include "plat/Clock.h"
+#include "plat/Runtime.h"
+#include "plat/Timers.h"
+#include "plat/Tween.h"
+
+namespace fs = std::filesystem;
+using namespace plat;
+
+namespace {
+
+/// A headless runtime, 360 x 640 device pixels over a 320 x 568 stage.
+class HeadlessRuntime : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        RuntimeConfig cfg;
+        cfg.headless = true;
+        cfg.realAudio = false;
+        ASSERT_TRUE(rt().init(cfg));
+        rt().display().setLogicalSize(320, 568);
+        Tweener::reset();
+        Assets::clearPendingForTest();
+    }
+    void TearDown() override {
+        Tweener::reset();
+        Assets::clearPendingForTest();
+        rt().shutdown();
+    }
+    static Runtime& rt() { return Runtime::get(); }
+
+    /// Records the type of every stage event of the given types.
+    void listen(std::initializer_list<const char*> types) {
+        for (const char* t : types) rt().stage().addEventListener(t, [this](Event& e) { log.push_back(e.type); });
+    }
+    static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static SDL_Event windowEvent(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        return e;
+    }
+    static SDL_Event mouseButton(bool down, int x, int y, uint32_t which = 0) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event keyUp(SDL_Keycode sym, SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYUP;
+        e.key.keysym.sym = sym;
+        e.key.keysym.scancode = code;
+        return e;
+    }
+
+    std::vector<std::string> log;
+};
+
+/// A quad that notes when it is drawn.
+class LoggingQuad : public Quad {
+public:
+    LoggingQuad(std::vector<std::string>& log) : Quad(10, 10), log_(log) {}
+    void render(RenderContext& ctx, const Matrix& m, float alpha) const override {
+        log_.push_back("render");
+        Quad::render(ctx, m, alpha);
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+/// Something the clip scheduler advances.
+struct LoggingAnimatable : IAnimatable {
+    explicit LoggingAnimatable(std::vector<std::string>& l) : log(l) {}
+    void advanceTime(double) override { log.push_back("clip"); }
+    std::vector<std::string>& log;
+};
+
+/// Collects touch phases and stage positions seen by one object.
+struct TouchLog {
+    std::vector<TouchPhase> phases;
+    std::vector<std::pair<float, float>> points;
+    std::vector<int> ids;
+    void attach(DisplayObject& obj) {
+        obj.addEventListener("touch", [this](Event& e) {
+            auto& te = static_cast<TouchEvent&>(e);
+            for (const Touch& t : te.touches) {
+                phases.push_back(t.phase);
+                points.emplace_back(t.globalX, t.globalY);
+                ids.push_back(t.id);
+            }
+        });
+    }
+};
+
+fs::path writePicture() {
+    fs::path dir = fs::temp_directory_path() / ("kelto_rt_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    Bitmap::blank(2, 2, 0xFF00FF00)->savePng((dir / "pic.png").string());
+    return dir;
+}
+
+} // namespace
+
+TEST_F(HeadlessRuntime, OneStepRunsItsPhasesInTheFixedOrder) {
+    auto& display = rt().display();
+    display.start();
+    const fs::path dir = writePicture();
+    Assets::setRoot(dir.string());
+
+    auto target = std::make_shared<LoggingQuad>(log);
+    display.stage().addChild(target);
+    target->addEventListener("touch", [this](Event&) { log.push_back("input"); });
+    MsTimer timer(1, [this] { log.push_back("timer"); });
+    timer.start();
+    Tweener::timer(0.001)->onComplete([this] { log.push_back("tween"); });
+    display.scheduler().add(std::make_shared<LoggingAnimatable>(log));
+    rt().stage().addEventListener(RuntimeEvents::EnterFrame, [this](Event&) { log.push_back("frame"); });
+    Assets::loadBitmapAsync("pic.png", [this](BitmapPtr b) { log.push_back(b ? "load" : "load failed"); });
+    rt().injectTouch(0, TouchPhase::Began, 5, 5);
+    EXPECT_TRUE(log.empty());
+
+    const double before = Clock::now();
+    rt().step(1.0 / 60);
+    EXPECT_DOUBLE_EQ(Clock::now() - before, 1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "timer", "tween", "clip", "frame", "load", "render"}));
+
+    log.clear();
+    rt().step(1.0 / 60);   // the one-shots are spent; clip, frame and render go on
+    EXPECT_EQ(log, (std::vector<std::string>{"clip", "frame", "render"}));
+    fs::remove_all(dir);
+}
+
+TEST_F(HeadlessRuntime, StoppedDisplayPausesTweensAndClipsWhileMsTimersRun) {
+    auto& display = rt().display();
+    display.start();
+    auto q = std::make_shared<Quad>(10, 10);
+    display.stage().addChild(q);
+    Tweener::to(q, 1.0, {{Prop::X, 100.0}})->ease(Ease::Linear);
+    int clipSteps = 0, frames = 0, fired = 0;
+    struct Counter : IAnimatable {
+        int& n;
+        explicit Counter(int& c) : n(c) {}
+        void advanceTime(double) override { ++n; }
+    };
+    display.scheduler().add(std::make_shared<Counter>(clipSteps));
+    rt().stage().addEventListener(RuntimeEvents::EnterFrame, [&](Event&) { ++frames; });
+    MsTimer timer(1000, [&] { ++fired; });
+    timer.start();
+
+    rt().advance(0.5);
+    EXPECT_NEAR(q->x, 50.0, 1e-6);
+    EXPECT_EQ(clipSteps, 30);
+
+    display.stop();
+    rt().advance(1.0);
+    EXPECT_NEAR(q->x, 50.0, 1e-6);   // the tween stood still
+    EXPECT_EQ(clipSteps, 30);        // so did the clips
+    EXPECT_EQ(fired, 1);             // the millisecond timer ran out meanwhile
+    EXPECT_EQ(frames, 90);
+
+    display.start();
+    rt().advance(0.5);
+    EXPECT_NEAR(q->x, 100.0, 1e-6);
+    EXPECT_EQ(clipSteps, 60);
+}
+
+TEST_F(HeadlessRuntime, TweenerResetCancelsItsTimersButNotMsTimers) {
+    rt().display().start();
+    int tweenFired = 0, msFired = 0;
+    Tweener::timer(0.5)->onComplete([&] { ++tweenFired; });
+    MsTimer timer(500, [&] { ++msFired; });
+    timer.start();
+    rt().advance(0.25);
+    Tweener::reset();
+    rt().advance(0.5);
+    EXPECT_EQ(tweenFired, 0);
+    EXPECT_EQ(msFired, 1);
+}
+
+TEST_F(HeadlessRuntime, ExactlyOneActivationAtLaunchAndOnePerWindowChange) {
+    listen({RuntimeEvents::Activate, RuntimeEvents::Deactivate});
+    push(windowEvent(SDL_WINDOWEVENT_SHOWN));   // a new window shows itself: not a second activation
+    rt().advance(0.1);
+    EXPECT_EQ(log, std::vector<std::string>{"activate"});
+    EXPECT_TRUE(rt().active());
+
+    // Minimising sends both; losing focus alone is not a deactivation.
+    push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    push(windowEvent(SDL_WINDOWEVENT_HIDDEN));
+    rt().step(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"activate", "deactivate"}));
+    EXPECT_FALSE(rt().active());
+
+    push(windowEvent(SDL_WINDOWEVENT_SHOWN));
+    push(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    rt().step(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"activate", "deactivate", "activate"}));
+}
+
+TEST_F(HeadlessRuntime, SimulatedLifecycleIsDeliveredAtOnceAfterTheLaunchActivation) {
+    listen({RuntimeEvents::Activate, RuntimeEvents::Deactivate});
+    rt().simulateDeactivate();   // before any step: the launch activation comes first
+    EXPECT_EQ(log, (std::vector<std::string>{"activate", "deactivate"}));
+    rt().simulateDeactivate();   // the device may say it twice; the game hears both
+    rt().simulateActivate();
+    rt().advance(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"activate", "deactivate", "deactivate", "activate"}));
+}
+
+TEST_F(HeadlessRuntime, MouseIsTouchZeroInStageCoordinates) {
+    auto& stage = rt().display().stage();
+    auto q = std::make_shared<Quad>(20, 20);
+    q->x = 150;
+    q->y = 274;
+    stage.addChild(q);
+    TouchLog onQuad, onStage;
+    onQuad.attach(*q);
+    onStage.attach(stage);
+
+    // Device (180, 320) of 360 x 640 is stage (160, 284) of 320 x 568.
+    push(mouseButton(true, 180, 320));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 171;
+    move.motion.y = 330;
+    push(move);
+    push(mouseButton(false, 171, 330));
+    // Mouse events that SDL made from a finger are not a second touch.
+    push(mouseButton(true, 10, 10, SDL_TOUCH_MOUSEID));
+    push(mouseButton(false, 10, 10, SDL_TOUCH_MOUSEID));
+    rt().step(1.0 / 60);
+
+    ASSERT_EQ(onQuad.phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
+    EXPECT_EQ(onQuad.ids, (std::vector<int>{0, 0, 0}));
+    EXPECT_NEAR(onQuad.points[0].first, 160.0f, 1e-3);
+    EXPECT_NEAR(onQuad.points[0].second, 284.0f, 1e-3);
+    EXPECT_NEAR(onQuad.points[1].first, 171.0f * 320 / 360, 1e-3);
+    EXPECT_NEAR(onQuad.points[1].second, 330.0f * 568 / 640, 1e-3);
+    EXPECT_EQ(onStage.phases.size(), 3u);   // bubbled up to the stage, nothing more
+
+    // Motion with no button down is no touch.
+    push(move);
+    rt().step(1.0 / 60);
+    EXPECT_EQ(onQuad.phases.size(), 3u);
+}
+
+TEST_F(HeadlessRuntime, FingersAreScaledToTheStageAndMouseMadeFingersIgnored) {
+    TouchLog onStage;
+    onStage.attach(rt().display().stage());
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.touchId = 1;
+    f.tfinger.fingerId = 77;
+    f.tfinger.x = 0.25f;
+    f.tfinger.y = 0.5f;
+    push(f);
+    SDL_Event fake = f;
+    fake.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    fake.tfinger.fingerId = 78;
+    push(fake);
+    f.type = SDL_FINGERUP;
+    push(f);
+    rt().step(1.0 / 60);
+    ASSERT_EQ(onStage.phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+    EXPECT_EQ(onStage.ids, (std::vector<int>{0, 0}));
+    EXPECT_NEAR(onStage.points[0].first, 80.0f, 1e-3);
+    EXPECT_NEAR(onStage.points[0].second, 284.0f, 1e-3);
+}
+
+TEST_F(HeadlessRuntime, TouchesOnTheNativeLayerDoNotReachTheDisplay) {
+    TouchLog onStage, onOverlay;
+    onStage.attach(rt().display().stage());
+    auto overlay = std::make_shared<Sprite>();
+    overlay->addChild(std::make_shared<Quad>(360, 320));   // the top half of the screen, device pixels
+    rt().nativeLayer().addChild(overlay);
+    onOverlay.attach(*overlay);
+
+    rt().injectTouch(0, TouchPhase::Began, 160, 100);   // stage y 100 = device y ~113: on the overlay
+    rt().injectTouch(0, TouchPhase::Moved, 160, 400);   // keeps going to the overlay while it lasts
+    rt().injectTouch(0, TouchPhase::Ended, 160, 400);
+    rt().injectTouch(1, TouchPhase::Began, 160, 400);   // below it: the display
+    rt().step(1.0 / 60);
+    EXPECT_EQ(onOverlay.phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
+    ASSERT_EQ(onOverlay.points.size(), 3u);
+    EXPECT_NEAR(onOverlay.points[0].second, 100.0f * 640 / 568, 1e-3);   // device pixels
+    EXPECT_EQ(onStage.phases, std::vector<TouchPhase>{TouchPhase::Began});
+    EXPECT_EQ(onStage.ids, std::vector<int>{1});
+}
+
+TEST_F(HeadlessRuntime, DeviceKeysArriveAsKeyUpsOnTheRuntimeStage) {
+    std::vector<Key> keys;
+    bool secondSaw = false;
+    rt().stage().addEventListener(RuntimeEvents::KeyUp, [&](Event& e) {
+        auto& k = static_cast<KeyEvent&>(e);
+        keys.push_back(k.key);
+        if (k.key == Key::Back) {
+            e.preventDefault();
+            e.stopPropagation();
+        }
+    });
+    rt().stage().addEventListener(RuntimeEvents::KeyUp, [&](Event& e) {
+        secondSaw |= static_cast<KeyEvent&>(e).key == Key::Back;
+    });
+    push(keyUp(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE));
+    push(keyUp(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK));
+    push(keyUp(SDLK_MENU, SDL_SCANCODE_MENU));
+    push(keyUp(SDLK_APPLICATION, SDL_SCANCODE_APPLICATION));
+    push(keyUp(SDLK_F1, SDL_SCANCODE_F1));
+    push(keyUp(SDLK_a, SDL_SCANCODE_A));
+    rt().injectKeyUp(Key::Menu);   // queued now, so ahead of the events the step polls
+    rt().step(1.0 / 60);
+    EXPECT_EQ(keys, (std::vector<Key>{Key::Menu, Key::Back, Key::Back, Key::Menu, Key::Menu, Key::Menu, Key::Other}));
+    EXPECT_FALSE(secondSaw);
+
+    // An unhandled BACK does nothing on the desktop.
+    rt().stage().removeAllListeners();
+    push(keyUp(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE));
+    rt().step(1.0 / 60);
+    EXPECT_FALSE(rt().exitRequested());
+}
+
+TEST_F(HeadlessRuntime, QuitEventAndExitEndTheLoop) {
+    EXPECT_FALSE(rt().exitRequested());
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    push(q);
+    rt().run();   // returns after the step that saw the quit
+    EXPECT_TRUE(rt().exitRequested());
+}
+
+TEST_F(HeadlessRuntime, RunPacesItselfAtAboutSixtyStepsASecond) {
+    int steps = 0;
+    rt().stage().addEventListener(RuntimeEvents::EnterFrame, [&](Event&) {
+        if (++steps == 30) rt().exit();
+    });
+    const double start = Clock::now();
+    const uint64_t t0 = SDL_GetPerformanceCounter();
+    rt().run();
+    const double wall = double(SDL_GetPerformanceCounter() - t0) / double(SDL_GetPerformanceFrequency());
+    EXPECT_EQ(steps, 30);
+    EXPECT_GT(wall, 0.35);   // 30 steps at 60 a second take half a second, not a spin
+    EXPECT_NEAR(Clock::now() - start, wall, 0.1);   // the clock moved by the real time
+}
+
+TEST_F(HeadlessRuntime, ServicesOfTheDevice) {
+    EXPECT_EQ(rt().fullScreenWidth(), 360);
+    EXPECT_EQ(rt().fullScreenHeight(), 640);
+    EXPECT_EQ(rt().osName(), SDL_GetPlatform());
+    rt().setKeepAwake(true);
+    EXPECT_TRUE(rt().keepAwake());
+    rt().setKeepAwake(false);
+    EXPECT_FALSE(rt().keepAwake());
+    rt().exit();
+    EXPECT_TRUE(rt().exitRequested());
+}
+
+TEST_F(HeadlessRuntime, FrameStretchesTheStageOverTheWindowAndKeepsTheNativeLayerOnTop) {
+    auto& display = rt().display();
+    display.setLogicalSize(320, 480);   // 360 x 640: 1.125 x 1.333 device pixels per point
+    display.stage().color = 0x294A3B;
+    auto bottom = std::make_shared<Quad>(320, 240, 0xFF0000);
+    bottom->y = 240;
+    display.stage().addChild(bottom);
+    auto marker = std::make_shared<Quad>(10, 10, 0xFFFFFF);
+    marker->x = 350;
+    marker->y = 630;
+    rt().nativeLayer().addChild(marker);
+    display.start();
+    rt().step(1.0 / 60);
+
+    auto frame = rt().readFrame();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width(), 360);
+    ASSERT_EQ(frame->height(), 640);
+    EXPECT_EQ(frame->getPixel(5, 5), 0x294A3Bu);      // no letterbox bar: stage colour up to the edge
+    EXPECT_EQ(frame->getPixel(5, 318), 0x294A3Bu);
+    EXPECT_EQ(frame->getPixel(5, 322), 0xFF0000u);     // stage y 240 is device y 320
+    EXPECT_EQ(frame->getPixel(358, 600), 0xFF0000u);   // stage x 319 reaches the right edge
+    EXPECT_EQ(frame->getPixel(355, 635), 0xFFFFFFu);   // the native layer, at scale 1, above
+
+    // Stopped: the tree's last frame stays on screen, the native layer stays live.
+    display.stop();
+    bottom->color = 0x0000FF;
+    marker->x = 0;
+    rt().step(1.0 / 60);
+    frame = rt().readFrame();
+    EXPECT_EQ(frame->getPixel(200, 400), 0xFF0000u);
+    EXPECT_EQ(frame->getPixel(5, 635), 0xFFFFFFu);
+    EXPECT_EQ(frame->getPixel(355, 635), 0xFF0000u);
+
+    display.renderOnce();   // one frame of the tree, still stopped
+    rt().step(1.0 / 60);
+    EXPECT_EQ(rt().readFrame()->getPixel(200, 400), 0x0000FFu);
+    EXPECT_FALSE(display.isStarted());
+    EXPECT_FALSE(display.renderPending());
+}
