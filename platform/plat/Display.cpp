@@ -491,9 +491,10 @@ void Stage::processTouch(int id, TouchPhase phase, float x, float y) {
     std::shared_ptr<DisplayObject> keep;
     auto it = touches_.find(id);
     if (phase == TouchPhase::Began || it == touches_.end()) {
+        // Only a touch that began keeps its target; a hover (moved without began) hits afresh.
         target = hitTest(x, y);
         keep = target->weak_from_this().lock();
-        if (phase != TouchPhase::Ended) touches_[id] = Tracked{keep, target};
+        if (phase == TouchPhase::Began) touches_[id] = Tracked{keep, target};
     } else {
         keep = it->second.obj.lock();
         target = keep ? keep.get() : (it->second.raw == this ? this : nullptr);

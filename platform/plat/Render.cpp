@@ -33,6 +33,24 @@ Texture::Page& whitePage() {
     return *page;
 }
 
+// A mirrored upright picture: flip the texture coordinates instead of the corners,
+// so that it still goes out as a rectangle blit.
+void uprightMirror(const DisplayObject::Matrix& m, float (&xs)[4], float (&ys)[4], float (&us)[4], float (&vs)[4]) {
+    if (m.b != 0 || m.c != 0) return;
+    if (m.a < 0) {
+        std::swap(xs[0], xs[1]);
+        std::swap(xs[2], xs[3]);
+        std::swap(us[0], us[1]);
+        std::swap(us[2], us[3]);
+    }
+    if (m.d < 0) {
+        std::swap(ys[0], ys[2]);
+        std::swap(ys[1], ys[3]);
+        std::swap(vs[0], vs[2]);
+        std::swap(vs[1], vs[3]);
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- Texture::Page
@@ -155,8 +173,10 @@ void RenderContext::push(SDL_Texture* t, const float (&xs)[4], const float (&ys)
     }
     const int base = static_cast<int>(verts_.size());
     for (int i = 0; i < 4; ++i) verts_.push_back(SDL_Vertex{SDL_FPoint{xs[i], ys[i]}, c, SDL_FPoint{us[i], vs[i]}});
-    // Corners 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
-    const int idx[6] = {base, base + 1, base + 2, base + 1, base + 3, base + 2};
+    // Corners 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right. The two triangles
+    // share the 0-3 diagonal: the software renderer recognises that pair as a rectangle
+    // and blits it, which is about 2.5 times faster than filling triangles.
+    const int idx[6] = {base, base + 1, base + 3, base, base + 3, base + 2};
     indices_.insert(indices_.end(), idx, idx + 6);
 }
 
@@ -180,8 +200,9 @@ void RenderContext::drawQuad(const DisplayObject::Matrix& m, float w, float h, u
     if (offView(xs, ys)) return;
     SDL_Texture* t = whitePage().textureFor(r_, false);
     if (!t) return;
-    const float us[4] = {0, 1, 0, 1};
-    const float vs[4] = {0, 0, 1, 1};
+    float us[4] = {0, 1, 0, 1};
+    float vs[4] = {0, 0, 1, 1};
+    uprightMirror(m, xs, ys, us, vs);
     push(t, xs, ys, us, vs, vertexColor(rgb, alpha));
 }
 
@@ -209,8 +230,9 @@ void RenderContext::drawTexture(const DisplayObject::Matrix& m, const Texture& t
     const float u0 = tex.regionRect.x / pw, v0 = tex.regionRect.y / ph;
     const float u1 = (tex.regionRect.x + tex.regionRect.width) / pw;
     const float v1 = (tex.regionRect.y + tex.regionRect.height) / ph;
-    const float us[4] = {u0, u1, u0, u1};
-    const float vs[4] = {v0, v0, v1, v1};
+    float us[4] = {u0, u1, u0, u1};
+    float vs[4] = {v0, v0, v1, v1};
+    uprightMirror(m, xs, ys, us, vs);
     push(t, xs, ys, us, vs, vertexColor(rgb, alpha));
 }
 
