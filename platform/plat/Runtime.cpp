@@ -83,6 +83,7 @@ struct Runtime::Impl {
     SDL_Texture* gameFrame = nullptr;           // the last frame of the display's tree
     int gameFrameW = 0, gameFrameH = 0;
     bool gameFrameValid = false;
+    bool treeEverDrawn = false;
     uint32_t sdlSystems = 0;
 
     void outputSize(int& w, int& h) const {
@@ -341,7 +342,13 @@ struct RuntimeSteps {
         if (ensureGameFrame(s, w, h)) {
             if (drawDisplay || !s.gameFrameValid) {
                 SDL_SetRenderTarget(s.renderer, s.gameFrame);
-                drawTree(s, w, h);
+                // A lost frame is drawn again; a display never drawn shows only its colour.
+                if (drawDisplay || s.treeEverDrawn) {
+                    drawTree(s, w, h);
+                    s.treeEverDrawn = true;
+                } else {
+                    clearToStageColor(s.renderer, s.display.stage());
+                }
                 SDL_SetRenderTarget(s.renderer, nullptr);
                 s.gameFrameValid = true;
             }

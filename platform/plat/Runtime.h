@@ -104,7 +104,7 @@ public:
     Sprite& nativeLayer();
 
     // Test hooks: injected input in stage (logical) coordinates, queued for the
-    // next step's input phase.
+    // next step's input phase (ahead of the device events that step polls).
     void injectTouch(int id, TouchPhase phase, float stageX, float stageY);
     void injectKeyUp(Key key);
     /// Dispatch a deactivate/activate on the stage now, as the device would

@@ -386,10 +386,17 @@ TEST_F(HeadlessRuntime, FrameStretchesTheStageOverTheWindowAndKeepsTheNativeLaye
     marker->x = 350;
     marker->y = 630;
     rt().nativeLayer().addChild(marker);
+
+    // Before the display first starts, only the native layer shows, over the stage colour.
+    rt().step(1.0 / 60);
+    auto frame = rt().readFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->getPixel(200, 400), 0x294A3Bu);
+    EXPECT_EQ(frame->getPixel(355, 635), 0xFFFFFFu);
+
     display.start();
     rt().step(1.0 / 60);
-
-    auto frame = rt().readFrame();
+    frame = rt().readFrame();
     ASSERT_TRUE(frame);
     ASSERT_EQ(frame->width(), 360);
     ASSERT_EQ(frame->height(), 640);
