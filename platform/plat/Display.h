@@ -90,7 +90,8 @@ public:
     Rect getBounds(const DisplayObject* space) const;
 
     void removeFromParent(bool dispose = false);
-    /// Drops listeners and (for sprites) disposes children; the object stays usable as data.
+    /// Drops listeners; a sprite also disposes its children and lets go of them. The object
+    /// stays usable as data.
     virtual void dispose();
     bool disposed() const { return disposed_; }
 
