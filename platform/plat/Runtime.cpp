@@ -130,7 +130,8 @@ bool Runtime::init(const RuntimeConfig& cfg) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (cfg.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Headless runs leave Ctrl-C to the test runner.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, cfg.headless ? "1" : "0");
 
     uint32_t systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_InitSubSystem(systems) != 0) {
@@ -145,6 +146,8 @@ bool Runtime::init(const RuntimeConfig& cfg) {
         }
     }
     s.sdlSystems = systems;
+    // SDL keeps the screen awake by default; here that is the game's choice (setKeepAwake).
+    SDL_EnableScreenSaver();
 
     if (cfg.headless) {
         s.headlessSurface = SDL_CreateRGBSurfaceWithFormat(0, s.cfg.windowWidth, s.cfg.windowHeight, 32,

@@ -367,10 +367,14 @@ TEST_F(HeadlessRuntime, ServicesOfTheDevice) {
     EXPECT_EQ(rt().fullScreenWidth(), 360);
     EXPECT_EQ(rt().fullScreenHeight(), 640);
     EXPECT_EQ(rt().osName(), SDL_GetPlatform());
+    EXPECT_FALSE(rt().keepAwake());
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());   // awake only when the game asks
     rt().setKeepAwake(true);
     EXPECT_TRUE(rt().keepAwake());
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
     rt().setKeepAwake(false);
     EXPECT_FALSE(rt().keepAwake());
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     rt().exit();
     EXPECT_TRUE(rt().exitRequested());
 }
