@@ -1,16 +1,38 @@
 #pragma once
-// Builds terrain features by kind and keeps the shared drawing resources.
-// For now only the start-up chain: load the wall atlas, then the character
-// atlas, then put up the title.
+// Builds terrain features by kind and keeps the three shared drawing
+// resources: the bitmap font, the wall atlas and the character atlas, loaded
+// one after the other at start-up.
 #include <memory>
+#include <string>
+
+#include "plat/Assets.h"
+#include "plat/Atlas.h"
+#include "plat/Display.h"
+#include "plat/Font.h"
 
 namespace kelto {
 
-/// Terrain features by kind, and the atlases and font they draw from.
+/// Terrain features by kind, and the atlases and font everything draws from.
 class TerrainFactory {
 public:
-    /// Starts loading the drawing resources; the title follows when the last one is in.
+    static inline std::shared_ptr<plat::BitmapFont> bitmapFont;
+    static inline std::shared_ptr<plat::TextureAtlas> wallAtlas;
+    static inline std::shared_ptr<plat::TextureAtlas> textureAtlas;
+
+    /// Builds the font at once and starts loading the wall atlas; the character atlas follows,
+    /// and the root's title comes up when it is in. A file that cannot be read stops the chain
+    /// with a trace: the title never shows over missing pictures.
     static void init();
+    static void onCompleteWall(const plat::BitmapPtr& picture);
+    static void onCompleteSprites(const plat::BitmapPtr& picture);
+
+    /// A clip of every frame of atlas whose name starts with prefix, in name order;
+    /// an empty clip (no frames) when the atlas is missing or holds none.
+    static std::shared_ptr<plat::MovieClip> newClip(const std::shared_ptr<plat::TextureAtlas>& atlas,
+                                                    const std::string& prefix, double fps);
+
+    /// Forgets the loaded resources (tests and shutdown).
+    static void releaseAll();
 };
 
 } // namespace kelto
