@@ -14,7 +14,9 @@ public:
 };
 
 /// Ordered set of animatables. add is idempotent (an object added twice still
-/// advances once per step); remove and purge are safe during advance.
+/// advances once per step); remove and purge are safe during advance: a removed
+/// object is not advanced later in the same pass, and one added during a pass
+/// first moves on the next.
 class Scheduler {
 public:
     void add(std::shared_ptr<IAnimatable> a);
@@ -25,7 +27,8 @@ public:
     void advanceTime(double seconds);
 
 private:
-    std::vector<std::shared_ptr<IAnimatable>> items_;
+    std::vector<std::shared_ptr<IAnimatable>> items_;   // empty slots only during a pass
+    int depth_ = 0;                                      // nested advanceTime calls
 };
 
 } // namespace plat

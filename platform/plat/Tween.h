@@ -1,10 +1,15 @@
 #pragma once
 // The tweening facility: property tweens, setter tweens, Bezier paths and
-// timers, all in seconds on the virtual clock. A new tween of the same target
-// and property replaces (kills) an old one unless overwrite(false) is asked;
-// a killed tween never completes and runs no callback. Completion never runs
-// inside the call that creates a tween: a zero-length tween completes on the
-// next advance. reset() cancels everything without callbacks.
+// timers, all in seconds on the virtual clock. A tween reads its start values
+// from the target when it starts (after its delay). A new tween of the same
+// target and property replaces an old one unless overwrite(false) is asked:
+// the replacement takes effect as soon as the new tween has been configured
+// (before any other tween moves again), and the old tween loses the shared
+// properties; one left with none is killed. A killed tween never completes and
+// runs no callback. Completion never runs inside the call that creates a
+// tween: a zero-length tween completes on the next advance, and a tween made
+// during an advance is first advanced by the next one. reset() cancels
+// everything without callbacks. The default ease of every kind is ExpoOut.
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -30,10 +35,12 @@ public:
     Tween& overwrite(bool on);
     Tween& onUpdate(std::function<void()> fn);   // after values are applied, each step
     Tween& onComplete(std::function<void()> fn);
-    Tween& repeat(int count);                     // timers: fire onRepeat count times, then complete
+    /// Runs the tween count more times after the first: onRepeat fires at the end of each
+    /// of the first count periods, onComplete at the end of the last (count + 1 periods).
+    Tween& repeat(int count);
     Tween& onRepeat(std::function<void()> fn);
     void kill();                                  // stop without callbacks
-    bool done() const;
+    bool done() const;                            // completed or killed
 
     struct Impl;
     explicit Tween(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -62,9 +69,11 @@ public:
     /// A timer: completes after seconds (or repeats, see Tween::repeat).
     static TweenPtr timer(double seconds);
 
-    static void stop(const DisplayObject* target);   // kills every tween of target, no callbacks
+    /// Kills, without callbacks, every tween of target and every setter tween it owns.
+    static void stop(const DisplayObject* target);
     static void reset();                              // kills every tween and timer, no callbacks
     static void advance(double seconds);              // called by Runtime::step while the display runs
+    /// Tweens and timers that are neither completed nor killed (pending ones included).
     static std::size_t activeCount();
 };
 
