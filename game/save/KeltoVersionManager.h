@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "save/KeltoVersionObject.h"
+
+namespace kelto {
+
+/// Keeps the save-format version in its store and discards the game in progress when it changes.
+class KeltoVersionManager {
+public:
+    static KeltoVersionManager& getInstance();
+
+    /// True when the stored version is `currentVersion`. Otherwise (none stored, another one, or an
+    /// unreadable record) wipes the game in progress, stores `currentVersion` and answers false; the
+    /// lifetime record is never touched.
+    bool Versioning(int currentVersion);
+    bool Load();
+    bool Save();
+
+    std::shared_ptr<KeltoVersionObject> keltoVersioning;
+    const std::string sharedObjectName = "KELTOVERSIONING";
+
+    /// Forgets the record in memory (tests).
+    void resetForTest() { keltoVersioning.reset(); }
+
+private:
+    KeltoVersionManager() = default;
+};
+
+} // namespace kelto

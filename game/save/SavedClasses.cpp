@@ -1,0 +1,17 @@
+#include "save/SavedClasses.h"
+
+#include "save/ISerialize.h"
+#include "save/KeltoProgressObject.h"
+#include "save/KeltoVersionObject.h"
+#include "save/MetaGameObject.h"
+
+namespace kelto {
+
+void registerSavedClasses() {
+    plat::SerialClasses::addPlain<IntPoint>("IntPoint");
+    plat::SerialClasses::addSaved<KeltoProgressObject>("KeltoProgressObject");
+    plat::SerialClasses::addSaved<MetaGameObject>("MetaGameObject");
+    plat::SerialClasses::addSaved<KeltoVersionObject>("KeltoVersionObject");
+}
+
+} // namespace kelto

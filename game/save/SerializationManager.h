@@ -1,0 +1,31 @@
+#pragma once
+// Every saved text of the game is written and read here, so every text is
+// written with the object cache on and only registered classes are read.
+#include <memory>
+#include <string>
+
+#include "save/ISerialize.h"
+
+namespace kelto {
+
+/// Turns saved objects into texts and back.
+class SerializationManager {
+public:
+    static SerializationManager& getInstance();
+
+    /// Store name kept for monsters; nothing uses it.
+    static constexpr const char* SOMonsters = "SERIALIZED_MONSTERS";
+
+    /// The whole text of obj; "" when it does not write itself or cannot be written (traced).
+    std::string serializeObject(ISerialize& obj);
+    /// The object of the text's outermost record; none when the text cannot be read (traced).
+    std::shared_ptr<ISerialize> unserializeObject(const std::string& text);
+
+    void baseHxSerialize(ISerialize& obj, plat::SerialWriter& writer) { writer.baseHxSerialize(obj); }
+    void baseHxUnserialize(ISerialize& obj, plat::SerialReader& reader) { reader.baseHxUnserialize(obj); }
+
+private:
+    SerializationManager();
+};
+
+} // namespace kelto

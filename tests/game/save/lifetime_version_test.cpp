@@ -1,0 +1,187 @@
+#include "SaveFixture.h"
+
+#include "save/FileIO.h"
+
+namespace kelto::test {
+namespace {
+
+using LifetimeRecord = SaveTest;
+using VersionCheck = SaveTest;
+
+MetaGameManager& meta() { return MetaGameManager::getInstance(); }
+
+TEST_F(LifetimeRecord, NewRecordAndItsRoundTrip) {
+    MetaGameObject& r = meta().newMetaGameInformation();
+    EXPECT_EQ(r.getXP(), 50);
+    EXPECT_EQ(r.getLevel(), 1);
+    EXPECT_EQ(r.currentRank, "Rat");
+    EXPECT_TRUE(r.getSoundSetting() && r.getMusicSetting() && r.getQuickPlaySetting());
+    EXPECT_TRUE(r.getNotes().empty());
+    EXPECT_TRUE(stores->texts.empty()) << "a new record is not saved";
+
+    r.addNoteIndex(4);
+    r.addNoteIndex(1);
+    r.addNoteIndex(4);
+    r.setHighScoreHard(77);
+    r.increaseTotalMonstersKilled(12);
+    r.setQuickPlayOff();
+    r.setHasDoneTutorial();
+    ASSERT_TRUE(meta().saveMetaGameData());
+
+    meta().resetForTest();
+    ASSERT_TRUE(meta().loadMetaGameInformation());
+    MetaGameObject* back = meta().getMetaGameInformation();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getNotes(), (std::vector<int>{4, 1, 4}));
+    EXPECT_EQ(back->getHighScoreHard(), 77);
+    EXPECT_EQ(back->getTotalMonstersKilled(), 12);
+    EXPECT_FALSE(back->getQuickPlaySetting());
+    EXPECT_TRUE(back->getHasDoneTutorial());
+    EXPECT_EQ(back->currentRank, "Rat");
+    EXPECT_EQ(back->serialMembers().size(), 22u);
+    EXPECT_EQ(back->serialMembers()[15].memberName(), "notesFound");
+}
+
+TEST_F(LifetimeRecord, LadderRules) {
+    MetaGameObject r;
+    r.addLoss();
+    r.addWin();
+    r.addWin();
+    EXPECT_EQ(r.getCurrentWinStreak(), 2);
+    EXPECT_EQ(r.getLongestWinStreak(), 0);
+    r.setLongestWinStreak(5);
+    r.addLoss();
+    EXPECT_EQ(r.getCurrentWinStreak(), 0);
+    EXPECT_EQ(r.getLongestWinStreak(), 5);
+    r.setLevel(5);
+    EXPECT_EQ(r.currentRank, "Rat");
+
+    r.addNoteIndex(9);
+    r.setHighScoreEasy(30);
+    r.increaseStoryModeCompletions();
+    r.setSoundOff();
+    r.setXP(120);
+    r.flagPlacementTestAsTaken();
+    r.resetLadder();
+    EXPECT_EQ(r.getXP(), 50);
+    EXPECT_EQ(r.getLevel(), 1);
+    EXPECT_EQ(r.getWins(), 0);
+    EXPECT_EQ(r.getLosses(), 0);
+    EXPECT_FALSE(r.getHasTakenPlacementExam());
+    EXPECT_EQ(r.getLongestWinStreak(), 0);
+    EXPECT_EQ(r.getNotes(), std::vector<int>{9});
+    EXPECT_EQ(r.getHighScoreEasy(), 30);
+    EXPECT_EQ(r.getStoryModeCompletions(), 1);
+    EXPECT_FALSE(r.getSoundSetting());
+
+    MetaGameObject low;
+    low.setXP(10);
+    low.addXP(5);
+    EXPECT_EQ(low.getXP(), 50);
+}
+
+TEST_F(LifetimeRecord, SaveAndLoadFailures) {
+    EXPECT_FALSE(meta().saveMetaGameData()) << "no record in memory";
+    EXPECT_TRUE(stores->texts.empty());
+    EXPECT_FALSE(meta().loadMetaGameInformation()) << "never written";
+
+    meta().newMetaGameInformation();
+    stores->refuse.insert("METAGAMEINFORMATION");
+    EXPECT_FALSE(meta().saveMetaGameData()) << "a store that cannot be written is not reported as saved";
+    EXPECT_TRUE(traced("Error occurred: "));
+
+    // A record of another class in the store gives no lifetime record.
+    stores->texts["METAGAMEINFORMATION"] = "cKeltoVersionObject:[i18:]";
+    EXPECT_FALSE(meta().loadMetaGameInformation());
+    EXPECT_EQ(meta().getMetaGameInformation(), nullptr);
+}
+
+TEST_F(LifetimeRecord, TitleMakesAFreshRecordAndKeepsADamagedOne) {
+    MetaGameObject& fresh = meta().loadOrCreateMetaGameInformation();
+    EXPECT_EQ(fresh.getXP(), 50);
+    ASSERT_TRUE(stores->texts.count("METAGAMEINFORMATION")) << "a fresh record is saved at once";
+
+    meta().getMetaGameInformation()->setXP(400);
+    meta().saveMetaGameData();
+    std::string damaged = stores->texts["METAGAMEINFORMATION"];
+    damaged.pop_back();
+    stores->texts["METAGAMEINFORMATION"] = damaged;
+
+    meta().resetForTest();
+    EXPECT_EQ(meta().loadOrCreateMetaGameInformation().getXP(), 50);
+    EXPECT_EQ(stores->texts["METAGAMEINFORMATION_DAMAGED"], damaged) << "the player's damaged text is kept";
+    EXPECT_NE(stores->texts["METAGAMEINFORMATION"], damaged);
+
+    // When the copy cannot be made the damaged text is not written over.
+    stores->texts["METAGAMEINFORMATION"] = damaged;
+    stores->texts.erase("METAGAMEINFORMATION_DAMAGED");
+    stores->refuse.insert("METAGAMEINFORMATION_DAMAGED");
+    meta().resetForTest();
+    EXPECT_EQ(meta().loadOrCreateMetaGameInformation().getXP(), 50);
+    EXPECT_EQ(stores->texts["METAGAMEINFORMATION"], damaged);
+
+    // A stored readable record is simply loaded.
+    stores->refuse.clear();
+    meta().newMetaGameInformation().setXP(60);
+    meta().saveMetaGameData();
+    meta().resetForTest();
+    EXPECT_EQ(meta().loadOrCreateMetaGameInformation().getXP(), 60);
+}
+
+TEST_F(VersionCheck, FirstStartStoresTheVersionAndABlankGame) {
+    EXPECT_FALSE(KeltoVersionManager::getInstance().Versioning(18));
+    ASSERT_TRUE(stores->texts.count("KELTOGAMEPROGRESS"));
+    EXPECT_EQ(stores->texts["KELTOVERSIONING"], "cKeltoVersionObject:[i18:]");
+    KeltoProgressManager::getInstance().resetForTest();
+    ASSERT_TRUE(KeltoProgressManager::getInstance().loadGameProgress());
+    EXPECT_FALSE(KeltoProgressManager::getInstance().hasStoryModeProgress());
+    EXPECT_FALSE(KeltoProgressManager::getInstance().hasPlayModeProgress());
+
+    const int writes = stores->writes;
+    EXPECT_TRUE(KeltoVersionManager::getInstance().Versioning(18)) << "a second check in the same run";
+    EXPECT_EQ(stores->writes, writes);
+}
+
+TEST_F(VersionCheck, AnotherVersionWipesTheGameAndKeepsTheLifetimeRecord) {
+    struct Case {
+        std::string stored;
+        bool same;
+    };
+    const Case cases[] = {
+        {"cKeltoVersionObject:[i18:]", true},
+        {"cKeltoVersionObject:[i17:]", false},
+        {"cKeltoVersionObject:[i19:]", false},
+        {"cKeltoVersionObject:[i18:", false},   // damaged: counts as none stored
+        {"cMetaGameObject:[]", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        stores->texts.clear();
+        KeltoVersionManager::getInstance().resetForTest();
+        KeltoProgressManager::getInstance().resetForTest();
+        meta().newMetaGameInformation().setXP(333);
+        meta().saveMetaGameData();
+        const std::string lifetime = stores->texts["METAGAMEINFORMATION"];
+        auto& progress = KeltoProgressManager::getInstance().newGameProgress();
+        progress.setPlayModeMembers(3, nullptr, 2, nullptr, "gameplay1.mp3");
+        KeltoProgressManager::getInstance().saveGameProgress();
+        const std::string game = stores->texts["KELTOGAMEPROGRESS"];
+        stores->texts["KELTOVERSIONING"] = c.stored;
+        const int writes = stores->writes;
+
+        EXPECT_EQ(KeltoVersionManager::getInstance().Versioning(18), c.same);
+        EXPECT_EQ(stores->texts["METAGAMEINFORMATION"], lifetime);
+        if (c.same) {
+            EXPECT_EQ(stores->writes, writes) << "nothing is written";
+            EXPECT_EQ(stores->texts["KELTOGAMEPROGRESS"], game);
+        } else {
+            EXPECT_EQ(stores->texts["KELTOVERSIONING"], "cKeltoVersionObject:[i18:]");
+            KeltoProgressManager::getInstance().resetForTest();
+            ASSERT_TRUE(KeltoProgressManager::getInstance().loadGameProgress());
+            EXPECT_FALSE(KeltoProgressManager::getInstance().hasPlayModeProgress());
+        }
+    }
+}
+
+} // namespace
+} // namespace kelto::test

@@ -1,0 +1,304 @@
+#include "SaveFixture.h"
+
+#include "config/Configuration.h"
+#include "levels/Generator.h"
+#include "states/GameState.h"
+
+namespace kelto::test {
+namespace {
+
+// Stand-ins of the spell, score and level classes, shaped like them.
+struct FakeSkill : ISerialize {
+    int cooldown = 2;
+    std::string name;
+    explicit FakeSkill(RestoreTag) : cooldown(0) {}
+    FakeSkill(std::string n, int c) : cooldown(c), name(std::move(n)) {}
+    const char* serialClassName() const override { return "FakeSkill"; }
+    void registerSerialMembers(SerialMembers& m) override { m.add("cooldown", cooldown).add("name", name); }
+};
+struct FakeScore : ISerialize {
+    int points = 0;
+    explicit FakeScore(RestoreTag) {}
+    explicit FakeScore(int p) : points(p) {}
+    const char* serialClassName() const override { return "FakeScore"; }
+    void registerSerialMembers(SerialMembers& m) override { m.add("points", points); }
+};
+struct FakeLevel : ISerialize {
+    std::vector<std::vector<int>> matrix;
+    std::shared_ptr<FakeScore> score;   // the same score as the record's
+    explicit FakeLevel(RestoreTag) {}
+    FakeLevel() : matrix{{1, 2}, {3}} {}
+    const char* serialClassName() const override { return "FakeLevel"; }
+    void registerSerialMembers(SerialMembers& m) override { m.add("matrix", matrix).add("score", score); }
+};
+
+struct FakeGenerator : Generator {
+    bool story = false;
+    int flagged = 0;
+    bool isStoryMode() const override { return story; }
+    void flagLoadingSkills() override { ++flagged; }
+};
+
+struct RefusingState : State {
+    bool shouldCaptureProgressInState() const override { return false; }
+};
+
+class Progress : public SaveTest {
+public:
+    KeltoProgressManager& pm = KeltoProgressManager::getInstance();
+    std::shared_ptr<FakeGenerator> generator;
+    std::shared_ptr<FakeScore> score = std::make_shared<FakeScore>(42);
+    std::shared_ptr<FakeLevel> level = std::make_shared<FakeLevel>();
+    StoryHeroState hero;
+
+    void SetUp() override {
+        SaveTest::SetUp();
+        plat::SerialClasses::addSaved<FakeSkill>("FakeSkill");
+        plat::SerialClasses::addSaved<FakeScore>("FakeScore");
+        plat::SerialClasses::addSaved<FakeLevel>("FakeLevel");
+        level->score = score;
+        hero.skillArray = std::make_shared<SkillList>();
+        auto gale = std::make_shared<FakeSkill>("Gale", 3);
+        hero.skillArray->push_back(gale);
+        hero.skillArray->push_back(std::make_shared<FakeSkill>("Floe", 1));
+        hero.leftScroll = std::make_shared<FakeSkill>("Blast", 0);
+        hero.rightScroll = gale;
+        hero.numIceSkills = 1;
+        hero.numAirSkills = 1;
+        hero.numFireSkills = 0;
+        hero.hp = 5;
+        ProgressHooks::storyHero = [this] { return std::optional<StoryHeroState>(hero); };
+        ProgressHooks::gameScore = [this] { return std::static_pointer_cast<SavedScore>(score); };
+        ProgressHooks::gameLevel = [this] { return std::static_pointer_cast<SavedLevel>(level); };
+    }
+
+    void startGame(int difficulty, bool story, int index) {
+        Registry::difficulty = difficulty;
+        Registry::gameState = std::make_shared<GameState>();
+        generator = std::make_shared<FakeGenerator>();
+        generator->story = story;
+        generator->currentLevelIndex = index;
+        Registry::gameState->generator = generator;
+        Registry::currentState = Registry::gameState;
+    }
+};
+
+TEST_F(Progress, StoryCaptureSaveAndResume) {
+    startGame(Configuration::STORY, true, 5);
+    SoundManager::playMusic("storygameplay.mp3");
+    ASSERT_TRUE(pm.captureAndSaveGameProgress());
+    EXPECT_EQ(pm.gameProgress->storyModeLevelIndex, 4);
+    EXPECT_EQ(pm.gameProgress->playerSkills, hero.skillArray) << "the hero's very list";
+
+    pm.resetForTest();
+    ASSERT_TRUE(pm.loadGameProgress());
+    const auto& r = *pm.gameProgress;
+    EXPECT_TRUE(pm.hasStoryModeProgress());
+    EXPECT_FALSE(pm.hasPlayModeProgress());
+    EXPECT_TRUE(pm.shouldSkipOpening());
+    ASSERT_TRUE(r.hasStoryModeSkills());
+    ASSERT_EQ(r.playerSkills->size(), 2u);
+    auto right = std::dynamic_pointer_cast<FakeSkill>(r.rightScroll);
+    auto left = std::dynamic_pointer_cast<FakeSkill>(r.leftScroll);
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->name, "Blast") << "left candy back in the left slot";
+    EXPECT_EQ(right, (*r.playerSkills)[0]) << "a spell in two places is one object";
+    EXPECT_EQ(r.storyModeIceSkills(), 1);
+    EXPECT_EQ(r.storyModeAirSkills(), 1);
+    EXPECT_EQ(r.storyModeFireSkills(), 0);
+    EXPECT_EQ(r.storyModePlayerHP(), 5);
+    EXPECT_EQ(std::dynamic_pointer_cast<FakeScore>(r.storyModeScore)->points, 42);
+    EXPECT_EQ(r.getStoryModeMusic(), "storygameplay.mp3");
+
+    // Restart: a new builder at index 0 resumes at 4; level 5 built again is not saved again.
+    startGame(Configuration::STORY, true, 0);
+    plat::Audio::clearRecorded();
+    ASSERT_TRUE(pm.updateStoryModeProgress());
+    EXPECT_EQ(generator->currentLevelIndex, 4);
+    EXPECT_EQ(generator->flagged, 1);
+    ASSERT_FALSE(plat::Audio::recorded().empty());
+    EXPECT_EQ(plat::Audio::recorded().back().path, "assets/music/storygameplay.mp3");
+    EXPECT_FALSE(pm.shouldSaveStoryModeProgress(5));
+    EXPECT_TRUE(pm.shouldSaveStoryModeProgress(6));
+
+    std::optional<StoryHeroState> given;
+    std::shared_ptr<SavedScore> gameScore;
+    ProgressHooks::giveHeroStoryState = [&](const KeltoProgressObject& rec) {
+        given = StoryHeroState{rec.playerSkills, rec.leftScroll, rec.rightScroll, rec.numIceSkills,
+                               rec.numFireSkills, rec.numAirSkills, rec.storyModeHP};
+    };
+    ProgressHooks::setGameScore = [&](std::shared_ptr<SavedScore> s) { gameScore = std::move(s); };
+    pm.setupStoryModePlayer();
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->hp, 5);
+    EXPECT_EQ(gameScore, r.storyModeScore);
+}
+
+TEST_F(Progress, StoryPositionRules) {
+    EXPECT_TRUE(pm.shouldSaveStoryModeProgress(3)) << "nothing stored";
+    pm.newGameProgress();
+    EXPECT_FALSE(pm.shouldSkipOpening());
+    pm.gameProgress->setStoryModeMembers(1, std::nullopt, nullptr, "");
+    EXPECT_EQ(pm.gameProgress->storyModeLevelIndex, 0);
+    EXPECT_TRUE(pm.shouldSaveStoryModeProgress(1)) << "a game resumed at its first level saves it again";
+    EXPECT_TRUE(pm.gameProgress->playerSkills && pm.gameProgress->playerSkills->empty());
+    EXPECT_EQ(pm.gameProgress->storyModeHP, Configuration::keltoMaxHealth);
+    pm.gameProgress->setStoryModeMembers(0, std::nullopt, nullptr, "");
+    EXPECT_FALSE(pm.shouldSkipOpening()) << "saved index -1";
+}
+
+TEST_F(Progress, PlayCaptureSavesTheLevelAndResumes) {
+    startGame(Configuration::HARD, false, 3);
+    int disarmed = 0;
+    ProgressHooks::disarmHeroSpell = [&] { ++disarmed; };
+    SoundManager::playMusic("gameplay3.mp3");
+    ASSERT_TRUE(pm.captureAndSaveGameProgress());
+    EXPECT_EQ(disarmed, 1);
+
+    pm.resetForTest();
+    Registry::resetAll();
+    ASSERT_TRUE(pm.loadGameProgress());
+    EXPECT_TRUE(pm.hasPlayModeProgress());
+    EXPECT_FALSE(pm.hasStoryModeProgress());
+    pm.updatePlayModeDifficulty();
+    EXPECT_EQ(Registry::difficulty, Configuration::HARD);
+
+    auto lvl = std::dynamic_pointer_cast<FakeLevel>(pm.getPlayModeLevel());
+    ASSERT_TRUE(lvl);
+    EXPECT_EQ(lvl->matrix, level->matrix);
+    EXPECT_EQ(lvl->score, pm.gameProgress->playModeScore) << "the level's score and the record's are one";
+
+    startGame(Configuration::HARD, false, 0);
+    std::shared_ptr<SavedScore> gameScore;
+    ProgressHooks::setGameScore = [&](std::shared_ptr<SavedScore> s) { gameScore = std::move(s); };
+    ASSERT_TRUE(pm.updatePlayModeProgress());
+    EXPECT_EQ(generator->currentLevelIndex, 3);
+    EXPECT_EQ(gameScore, pm.gameProgress->playModeScore);
+    EXPECT_FALSE(pm.updateStoryModeProgress()) << "no story side";
+}
+
+TEST_F(Progress, RefusedCapturesSaveNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(Progress&)> setUp;
+    };
+    const Case cases[] = {
+        {"tutorial", [](Progress& t) { t.startGame(Configuration::TUTORIAL, true, 2); }},
+        {"no game", [](Progress&) {}},
+        {"no level builder",
+         [](Progress& t) {
+             t.startGame(Configuration::EASY, false, 1);
+             Registry::gameState->generator.reset();
+         }},
+        {"screen on top refuses",
+         [](Progress& t) {
+             t.startGame(Configuration::EASY, false, 1);
+             Registry::currentState = std::make_shared<RefusingState>();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Registry::resetAll();
+        stores->texts.clear();
+        pm.resetForTest();
+        c.setUp(*this);
+        EXPECT_FALSE(pm.captureAndSaveGameProgress());
+        EXPECT_FALSE(stores->texts.count("KELTOGAMEPROGRESS"));
+        ASSERT_TRUE(pm.gameProgress) << "a refused capture still leaves a record in memory";
+        EXPECT_FALSE(pm.hasStoryModeProgress() || pm.hasPlayModeProgress());
+    }
+}
+
+TEST_F(Progress, CaptureKeepsTheOtherSideAndWipeClearsBoth) {
+    startGame(Configuration::STORY, true, 2);
+    ASSERT_TRUE(pm.captureAndSaveGameProgress());
+    startGame(Configuration::EASY, false, 1);
+    ASSERT_TRUE(pm.captureAndSaveGameProgress());
+    pm.resetForTest();
+    ASSERT_TRUE(pm.loadGameProgress());
+    EXPECT_TRUE(pm.hasStoryModeProgress() && pm.hasPlayModeProgress());
+
+    pm.wipeProgress();
+    EXPECT_FALSE(pm.hasStoryModeProgress() || pm.hasPlayModeProgress());
+    pm.resetForTest();
+    ASSERT_TRUE(pm.loadGameProgress());
+    EXPECT_FALSE(pm.hasStoryModeProgress() || pm.hasPlayModeProgress());
+    EXPECT_EQ(pm.gameProgress->playModeDifficulty, -1);
+}
+
+TEST_F(Progress, WritingTwiceGivesEqualTexts) {
+    startGame(Configuration::NORMAL, false, 2);
+    ASSERT_TRUE(pm.captureGameProgress());
+    auto& sm = SerializationManager::getInstance();
+    EXPECT_EQ(sm.serializeObject(*pm.gameProgress), sm.serializeObject(*pm.gameProgress));
+}
+
+TEST_F(Progress, UnwritableStoreIsNotReportedAsSaved) {
+    startGame(Configuration::EASY, false, 1);
+    stores->refuse.insert("KELTOGAMEPROGRESS");
+    EXPECT_FALSE(pm.captureAndSaveGameProgress());
+    EXPECT_TRUE(traced("Error occurred: "));
+}
+
+TEST_F(Progress, DamagedRecordIsNoGameInProgressAndNeverTouchesTheLifetimeRecord) {
+    MetaGameManager::getInstance().newMetaGameInformation().setXP(250);
+    MetaGameManager::getInstance().saveMetaGameData();
+    const std::string lifetime = stores->texts["METAGAMEINFORMATION"];
+
+    startGame(Configuration::STORY, true, 3);
+    ASSERT_TRUE(pm.captureAndSaveGameProgress());
+    startGame(Configuration::EASY, false, 2);
+    ASSERT_TRUE(pm.captureAndSaveGameProgress());
+    const std::string text = stores->texts["KELTOGAMEPROGRESS"];
+    Registry::resetAll();
+
+    auto loadDamaged = [&](const std::string& damaged) {
+        stores->texts["KELTOGAMEPROGRESS"] = damaged;
+        pm.resetForTest();
+        const bool ok = pm.loadGameProgress();
+        if (!ok) {
+            EXPECT_FALSE(pm.gameProgress);
+            EXPECT_FALSE(pm.hasStoryModeProgress() || pm.hasPlayModeProgress() || pm.shouldSkipOpening());
+            EXPECT_TRUE(pm.shouldSaveStoryModeProgress(4));
+        } else {
+            pm.hasStoryModeProgress();
+            pm.getPlayModeLevel();
+            SerializationManager::getInstance().serializeObject(*pm.gameProgress);
+        }
+        return ok;
+    };
+
+    for (std::size_t n = 0; n < text.size(); ++n) EXPECT_FALSE(loadDamaged(text.substr(0, n))) << "prefix " << n;
+    int readable = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::string t = text;
+        t[i] = static_cast<char>(t[i] ^ 0x04);
+        readable += loadDamaged(t);
+    }
+    EXPECT_GT(readable, 0) << "some flips only change a value";
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::string head = "cKeltoProgressObject:[";
+    const Case bad[] = {
+        {"reference out of range", head + "tr99:" + text.substr(head.size() + 4)},   // replaces "i2:"
+        {"unknown class", "cNoSuchRecord:[]"},
+        {"a value too many", text.substr(0, text.size() - 1) + "n]"},
+        {"a value missing", head + text.substr(head.size() + 1)},
+        {"trailing bytes", text + "x"},
+    };
+    for (const auto& c : bad) EXPECT_FALSE(loadDamaged(c.text)) << c.what;
+
+    // A capture after a failed load starts from a blank record.
+    stores->texts["KELTOGAMEPROGRESS"] = "garbage";
+    pm.resetForTest();
+    startGame(Configuration::EASY, false, 1);
+    EXPECT_TRUE(pm.captureGameProgress());
+    EXPECT_FALSE(pm.hasStoryModeProgress());
+    EXPECT_EQ(stores->texts["METAGAMEINFORMATION"], lifetime);
+}
+
+} // namespace
+} // namespace kelto::test
