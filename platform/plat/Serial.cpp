@@ -20,6 +20,10 @@ bool SerializedMember::read(SerialReader& r, uint32_t node) const {
     return false;
 }
 
+void SerializedMember::clear() const {
+    if (clearField_) clearField_(field_);
+}
+
 const SerializedMember* SerialMembers::find(std::string_view name) const {
     for (const auto& m : list_)
         if (m.memberName() == name) return &m;
@@ -373,8 +377,79 @@ bool SerialReader::parse() {
 std::shared_ptr<ISerialize> SerialReader::readObject() {
     if (!parse()) return nullptr;
     auto obj = savedAt(root_);
-    if (!structural_) return nullptr;
+    if (structural_ && ownsInACycle()) {
+        structural_ = false;
+        if (error_.empty()) error_ = "objects own one another in a cycle";
+    }
+    if (!structural_) {
+        takeApart();
+        return nullptr;
+    }
     return obj;
+}
+
+void SerialReader::noteStrong(const void* target) {
+    if (!owners_.empty()) strong_.emplace_back(owners_.back(), target);
+}
+
+bool SerialReader::ownsInACycle() const {
+    if (strong_.empty()) return false;
+    std::unordered_map<const void*, uint32_t> ids;
+    auto idOf = [&](const void* p) { return ids.emplace(p, static_cast<uint32_t>(ids.size())).first->second; };
+    std::vector<std::pair<uint32_t, uint32_t>> edges;
+    edges.reserve(strong_.size());
+    for (const auto& [from, to] : strong_) {
+        const uint32_t a = idOf(from);
+        edges.emplace_back(a, idOf(to));
+    }
+    const uint32_t n = static_cast<uint32_t>(ids.size());
+    std::vector<uint32_t> start(n + 1, 0), next(edges.size());
+    for (const auto& e : edges) ++start[e.first + 1];
+    for (uint32_t i = 0; i < n; ++i) start[i + 1] += start[i];
+    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    for (const auto& e : edges) next[fill[e.first]++] = e.second;
+    // Iterative depth-first search: a link to a node still open closes a cycle.
+    std::vector<uint8_t> state(n, 0);   // 0 new, 1 open, 2 done
+    std::vector<std::pair<uint32_t, uint32_t>> stack;
+    for (uint32_t root = 0; root < n; ++root) {
+        if (state[root]) continue;
+        stack.emplace_back(root, start[root]);
+        state[root] = 1;
+        while (!stack.empty()) {
+            auto& [v, k] = stack.back();
+            if (k == start[v + 1]) {
+                state[v] = 2;
+                stack.pop_back();
+                continue;
+            }
+            const uint32_t w = next[k++];
+            if (state[w] == 1) return true;
+            if (state[w] == 0) {
+                state[w] = 1;
+                stack.emplace_back(w, start[w]);
+            }
+        }
+    }
+    return false;
+}
+
+void SerialReader::takeApart() {
+    // Empties every rebuilt object's fields, so that links between them no longer keep them alive.
+    for (auto& slot : cache_) {
+        if (!slot.obj) continue;
+        if (slot.type == &typeid(ISerialize)) {
+            auto* obj = static_cast<ISerialize*>(slot.obj.get());
+            for (const auto& m : obj->makeSerialMembers()) m.clear();
+            obj->makeSerialMembers();
+        } else if (slot.type == &typeid(ISerialFields)) {
+            SerialMembers fields;
+            static_cast<ISerialFields*>(slot.obj.get())->registerSerialFields(fields);
+            for (const auto& f : fields) f.clear();
+        } else if (slot.clearList) {
+            slot.clearList(slot.obj.get());
+        }
+    }
+    cache_.clear();
 }
 
 std::shared_ptr<ISerialize> SerialReader::savedAt(uint32_t id) {
@@ -389,7 +464,9 @@ std::shared_ptr<ISerialize> SerialReader::savedAt(uint32_t id) {
     auto obj = entry->makeSaved();
     cache_[n.index] = Slot{obj, &typeid(ISerialize)};
     recordStack_.push_back(id);
+    owners_.push_back(dynamic_cast<const void*>(obj.get()));
     obj->hxUnserialize(*this);
+    owners_.pop_back();
     recordStack_.pop_back();
     return obj;
 }
@@ -422,7 +499,9 @@ std::shared_ptr<ISerialFields> SerialReader::plainAt(uint32_t id) {
     cache_[n.index] = Slot{obj, &typeid(ISerialFields)};
     SerialMembers fields;
     obj->registerSerialFields(fields);
+    owners_.push_back(dynamic_cast<const void*>(obj.get()));
     readFields(n, fields);
+    owners_.pop_back();
     return obj;
 }
 

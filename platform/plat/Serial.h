@@ -52,6 +52,8 @@ public:
     /// Stores the value of node `node` into the member; false (member untouched) when it is none or
     /// cannot be read as the member's type.
     bool read(SerialReader& r, uint32_t node) const;
+    /// Puts a field member back to its empty value (a property is left alone).
+    void clear() const;
 
 private:
     friend class SerialMembers;
@@ -59,6 +61,7 @@ private:
     void* field_ = nullptr;
     void (*writeField_)(SerialWriter&, const void*) = nullptr;
     bool (*readField_)(SerialReader&, uint32_t, void*) = nullptr;
+    void (*clearField_)(void*) = nullptr;
     std::function<void(SerialWriter&)> writeProperty_;
     std::function<bool(SerialReader&, uint32_t)> readProperty_;
 };
@@ -290,6 +293,8 @@ private:
 /// Reads one text. The text is parsed and checked whole first (syntax, known classes, member counts,
 /// field names, references, nesting), so a text that fails builds no object at all; then objects are
 /// rebuilt in text order. A value that is none or does not fit its member leaves the member untouched.
+/// Objects must not own one another in a cycle (back links are weak_ptr): a text whose shared_ptr
+/// members would form one is refused, and what was rebuilt is taken apart so that nothing leaks.
 class SerialReader {
 public:
     static constexpr int kMaxDepth = SerialWriter::kMaxDepth;
@@ -326,7 +331,12 @@ private:
     struct Slot {
         std::shared_ptr<void> obj;
         const std::type_info* type = nullptr;   // typeid(ISerialize), typeid(ISerialFields) or the list's
+        void (*clearList)(void*) = nullptr;
     };
+    /// Strong (shared_ptr) links made while rebuilding, from the object being filled to the target.
+    void noteStrong(const void* target);
+    bool ownsInACycle() const;
+    void takeApart();
     bool parse();
     bool parseValue(int depth, uint32_t& id);
     bool parseName(std::string_view& name, char end);
@@ -354,6 +364,9 @@ private:
     uint32_t cacheCount_ = 0;
     std::vector<Slot> cache_;
     std::vector<uint32_t> recordStack_;
+    std::vector<const void*> owners_;
+    std::vector<std::pair<const void*, const void*>> strong_;
+    bool nextIsWeak_ = false;
     uint32_t root_ = 0;
     bool parsed_ = false;
     bool structural_ = true;
@@ -370,6 +383,7 @@ SerialMembers& SerialMembers::add(std::string name, T& field) {
     m.field_ = static_cast<void*>(&field);
     m.writeField_ = [](SerialWriter& w, const void* f) { w.write(*static_cast<const T*>(f)); };
     m.readField_ = [](SerialReader& r, uint32_t id, void* f) { return r.read(id, *static_cast<T*>(f)); };
+    m.clearField_ = [](void* f) { *static_cast<T*>(f) = serial_detail::emptyValue<T>(); };
     list_.push_back(std::move(m));
     return *this;
 }
@@ -481,13 +495,15 @@ std::shared_ptr<V> SerialReader::sharedListAt(uint32_t id) {
     }
     if (n.kind != Kind::List) return nullptr;
     auto list = std::make_shared<V>();
-    cache_[n.index] = Slot{list, &typeid(V)};
+    cache_[n.index] = Slot{list, &typeid(V), [](void* p) { static_cast<V*>(p)->clear(); }};
     list->reserve(n.count);
+    owners_.push_back(list.get());
     for (uint32_t k = 0; k < n.count; ++k) {
         auto e = serial_detail::emptyValue<typename V::value_type>();
         read(child(n, k), e);
         list->push_back(std::move(e));
     }
+    owners_.pop_back();
     return list;
 }
 
@@ -542,7 +558,10 @@ bool SerialReader::read(uint32_t id, T& out) {
         return true;
     } else if constexpr (IsWeak<T>::value) {
         std::shared_ptr<typename T::element_type> s;
-        if (!read(id, s)) return false;
+        nextIsWeak_ = true;
+        const bool ok = read(id, s);
+        nextIsWeak_ = false;
+        if (!ok) return false;
         out = s;
         return true;
     } else if constexpr (IsVector<T>::value) {
@@ -558,19 +577,24 @@ bool SerialReader::read(uint32_t id, T& out) {
         return true;
     } else if constexpr (IsShared<T>::value) {
         using E = typename T::element_type;
+        const bool strong = !nextIsWeak_;
+        nextIsWeak_ = false;
         if constexpr (std::is_base_of_v<ISerialize, E>) {
             auto p = std::dynamic_pointer_cast<E>(savedAt(id));
             if (!p) return false;
+            if (strong) noteStrong(dynamic_cast<const void*>(p.get()));
             out = std::move(p);
             return true;
         } else if constexpr (std::is_base_of_v<ISerialFields, E>) {
             auto p = std::dynamic_pointer_cast<E>(plainAt(id));
             if (!p) return false;
+            if (strong) noteStrong(dynamic_cast<const void*>(p.get()));
             out = std::move(p);
             return true;
         } else if constexpr (IsVector<E>::value) {
             auto p = sharedListAt<E>(id);
             if (!p) return false;
+            if (strong) noteStrong(p.get());
             out = std::move(p);
             return true;
         } else {

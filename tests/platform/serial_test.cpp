@@ -403,6 +403,38 @@ TEST(Serial, DamagedCopiesOfARealTextNeverCrash) {
     }
 }
 
+/// Holds saved objects of any class, so that a text can make objects own one another.
+struct Holder : ISerialize {
+    std::shared_ptr<ISerialize> held;
+    std::shared_ptr<std::vector<std::shared_ptr<ISerialize>>> list;
+    explicit Holder(RestoreTag) {}
+    const char* serialClassName() const override { return "Holder"; }
+    void registerSerialMembers(SerialMembers& m) override { m.add("held", held).add("list", list); }
+};
+
+TEST(Serial, OwnershipCyclesAreRefusedWithoutLeaking) {
+    registerTestClasses();
+    plat::SerialClasses::addSaved<Holder>("Holder");
+    // Met actor first, the tile's strong link to the actor still being read closes no cycle: the
+    // actor's link to the tile is weak.
+    auto a = readAs<Actor>("cActor:[d1:y0:i2:ncTile:[i1:i1:tr0:]noPt:{}]");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->hp, 2);
+    EXPECT_TRUE(readAs<Holder>("cHolder:[cHolder:[cSpell:[i1:y0:]n]lr2:r1:h]")) << "shared, not cyclic";
+
+    const char* cycles[] = {
+        "cHolder:[r0:n]",                          // holds itself
+        "cHolder:[nlr0:h]",                        // holder -> list -> holder
+        "cHolder:[cHolder:[nlr0:h]n]",             // through a second holder
+        "cHolder:[nlcHolder:[nr1:]h]",             // list -> holder -> the same list
+    };
+    for (const char* t : cycles) {
+        std::string err;
+        EXPECT_FALSE(SerialReader::unserialize(t, &err)) << t;
+        EXPECT_NE(err.find("cycle"), std::string::npos) << t << ": " << err;
+    }
+}
+
 TEST(Serial, RegistryRefusesClashesAndBadNames) {
     registerTestClasses();
     EXPECT_NO_THROW(plat::SerialClasses::addSaved<Spell>("Spell"));
