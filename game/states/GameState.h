@@ -3,6 +3,7 @@
 // read through the registry, init and destroy); the turn loop, HUD and level
 // handling arrive with the game-screen work.
 #include <memory>
+#include <vector>
 
 #include "states/State.h"
 
@@ -12,6 +13,7 @@ class Level;
 class Hud;
 class Score;
 class Generator;
+class Upkeepable;
 
 /// The running game: its level, HUD, score and level builder.
 class GameState : public State {
@@ -23,6 +25,8 @@ public:
     std::shared_ptr<Hud> hud;
     std::shared_ptr<Score> score;
     std::shared_ptr<Generator> generator;
+    /// What runs once per turn when the turn closes, in registration order.
+    std::vector<std::shared_ptr<Upkeepable>> listOfUpkeepables;
 
     /// Starts the game: for now it clears the objective and listens for the device keys
     /// and frames on the runtime stage.

@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "actors/Actor.h"
+#include "core/Utils.h"
+#include "levels/Tile.h"
+#include "world/TileLocator.h"
+
 namespace kelto {
 
 Direction DirectionTool::reverseDirection(Direction d) { return directionAt(index(d) + 3); }
@@ -57,6 +62,29 @@ int DirectionTool::getDirectionValue(Direction d) {
     for (int i = 0; i < 6; ++i)
         if (kCounterClockwise[static_cast<std::size_t>(i)] == d) return i;
     return 0;
+}
+
+std::vector<Direction> DirectionTool::possibleDirectionsToActor(const Actor& start, const Actor& target) {
+    const auto& from = start.getTile();
+    const auto& to = target.getTile();
+    if (!from || !to) return {};
+    const IntPoint& t = to->getCoordinates();
+    auto distanceFrom = [&t](const Tile& tile) {
+        const IntPoint& c = tile.getCoordinates();
+        return TileLocator::hexDistance(c.ix(), c.iy(), t.ix(), t.iy());
+    };
+    const int d0 = distanceFrom(*from);
+    std::vector<Direction> closer, level;
+    for (Direction d : kAllDirections) {
+        auto next = TileLocator::newTileInDirection(d, from, 1);
+        if (!next) continue;
+        const int dist = distanceFrom(*next);
+        if (dist < d0) closer.push_back(d);
+        else if (dist == d0) level.push_back(d);
+    }
+    std::vector<Direction> out = Utils::randomizeArray(closer);
+    for (Direction d : Utils::randomizeArray(level)) out.push_back(d);
+    return out;
 }
 
 } // namespace kelto

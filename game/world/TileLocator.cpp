@@ -1,7 +1,13 @@
 #include "world/TileLocator.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "actors/Actor.h"
+#include "core/Registry.h"
+#include "core/Utils.h"
+#include "levels/Level.h"
+#include "levels/Tile.h"
 #include "world/DirectionTool.h"
 
 namespace kelto {
@@ -117,6 +123,125 @@ std::vector<HexStep> TileLocator::tiltedPathOffsets(TiltedDirection t, int n) {
         out.push_back(origin);
     }
     return out;
+}
+
+namespace {
+std::shared_ptr<Tile> tileAt(int x, int y) {
+    Level* level = Registry::level();
+    return level ? level->getTileByCoordinates(x, y) : nullptr;
+}
+
+std::shared_ptr<Tile> owned(const Tile* t) { return t ? std::const_pointer_cast<Tile>(t->weak_from_this().lock()) : nullptr; }
+
+TileList offsetsFrom(const Tile* centre, const std::vector<HexStep>& offsets) {
+    TileList out;
+    out.reserve(offsets.size());
+    const int cx = centre->getCoordinates().ix(), cy = centre->getCoordinates().iy();
+    for (const HexStep& s : offsets) out.push_back(tileAt(cx + s.dx, cy + s.dy));
+    return out;
+}
+} // namespace
+
+std::shared_ptr<Tile> TileLocator::newTileInDirection(Direction d, TileRef tile, int range) {
+    if (!tile) return nullptr;
+    const HexStep s = step(d);
+    const IntPoint& c = tile.p->getCoordinates();
+    return tileAt(c.ix() + range * s.dx, c.iy() + range * s.dy);
+}
+
+std::optional<Direction> TileLocator::strictDirectionFromTileToTile(TileRef a, TileRef b) {
+    if (!a || !b) return std::nullopt;
+    const IntPoint& ca = a.p->getCoordinates();
+    const IntPoint& cb = b.p->getCoordinates();
+    return strictDirection(ca.ix(), ca.iy(), cb.ix(), cb.iy());
+}
+
+std::shared_ptr<Tile> TileLocator::newTileInTiltedDirection(TileRef tile, TiltedDirection t) {
+    if (!tile) return nullptr;
+    const HexStep s = step(t);
+    const IntPoint& c = tile.p->getCoordinates();
+    return tileAt(c.ix() + s.dx, c.iy() + s.dy);
+}
+
+TileList TileLocator::tilesFromAtoB(TileRef a, TileRef b) {
+    TileList out;
+    if (!a) return out;
+    out.push_back(owned(a.p));
+    const auto d = strictDirectionFromTileToTile(a, b);
+    if (!d) return out;
+    for (int range = 1; range <= 5; ++range) {
+        auto t = newTileInDirection(*d, a, range);
+        out.push_back(t);
+        if (t.get() == b.p) break;
+    }
+    return out;
+}
+
+TileList TileLocator::tilesFromAtoBTilted(TileRef tile, TiltedDirection t, int n) {
+    if (!tile) return {};
+    return offsetsFrom(tile.p, tiltedPathOffsets(t, n));
+}
+
+TileList TileLocator::adjacentTiles(TileRef tile) {
+    TileList out;
+    if (!tile) return out;
+    out.reserve(6);
+    for (Direction d : kAllDirections) out.push_back(newTileInDirection(d, tile, 1));
+    return out;
+}
+
+TileList TileLocator::adjacentWaterTiles(TileRef tile) {
+    TileList out;
+    for (auto& t : adjacentTiles(tile))
+        if (t && t->isLiquid()) out.push_back(t);
+    return out;
+}
+
+bool TileLocator::areAdjacentTiles(TileRef a, TileRef b) {
+    if (!a || !b) return false;
+    for (Direction d : kAllDirections)
+        if (newTileInDirection(d, a, 1).get() == b.p) return true;
+    return false;
+}
+
+std::shared_ptr<Tile> TileLocator::randomEmptyAdjacentTile(TileRef tile) {
+    TileList free;
+    for (auto& t : adjacentTiles(tile))
+        if (t && t->isActorFree() && !t->hasSlime()) free.push_back(t);
+    return Utils::randomElement(free).value_or(nullptr);
+}
+
+TileList TileLocator::tileSpiral(TileRef centre, int r) {
+    if (!centre) return {};
+    return offsetsFrom(centre.p, spiralOffsets(r));
+}
+
+TileList TileLocator::tileRing(TileRef centre, int d) {
+    if (!centre) return {};
+    return offsetsFrom(centre.p, ringOffsets(d));
+}
+
+TileList TileLocator::tileCircle(TileRef centre, int r) {
+    if (!centre) return {};
+    return offsetsFrom(centre.p, discOffsets(r));
+}
+
+bool TileLocator::isOnFloe(const Actor& actor) {
+    Level* level = Registry::level();
+    if (!level) return false;
+    const Tile* own = actor.getTile().get();
+    for (const auto& t : level->getEveryTileThat(&Tile::hasFloe))
+        if (t.get() == own) return true;
+    return false;
+}
+
+bool TileLocator::isNearFloe(const Actor& actor) {
+    Level* level = Registry::level();
+    if (!level) return false;
+    const Tile* own = actor.getTile().get();
+    for (const auto& t : level->getEveryTileThat(&Tile::hasFloe))
+        if (t.get() == own || areAdjacentTiles(t, own)) return true;
+    return false;
 }
 
 int TileLocator::hexDistance(int xa, int ya, int xb, int yb) {

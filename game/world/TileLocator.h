@@ -3,6 +3,7 @@
 // neighbours, rings, spirals and discs. Every list keeps a fixed order and
 // length; positions off the board are kept as empty (nullptr) entries.
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,22 @@
 #include "world/Direction.h"
 
 namespace kelto {
+
+class Actor;
+class Tile;
+
+/// A tile argument given as a pointer, a reference or a shared pointer (nullptr for none).
+struct TileRef {
+    const Tile* p = nullptr;
+    TileRef(std::nullptr_t) {}
+    TileRef(const Tile* t) : p(t) {}
+    TileRef(const Tile& t) : p(&t) {}
+    TileRef(const std::shared_ptr<Tile>& t) : p(t.get()) {}
+    TileRef(const std::shared_ptr<const Tile>& t) : p(t.get()) {}
+    explicit operator bool() const { return p != nullptr; }
+};
+
+using TileList = std::vector<std::shared_ptr<Tile>>;
 
 /// A vector in cube coordinates (x + y + z = 0).
 struct CubeVector {
@@ -38,6 +55,33 @@ public:
     static CubeVector convertAxialToCube(int dx, int dy);
 
     static IntPoint changeInXYUsingDirection(Direction d);
+
+    // Tiles of the running level. Single look-ups give nullptr off the board; lists keep an empty entry
+    // in the place of each position off the board.
+    /// The tile range steps from tile in direction d (0: the tile itself; negative: the other way).
+    static std::shared_ptr<Tile> newTileInDirection(Direction d, TileRef tile, int range = 1);
+    static std::optional<Direction> strictDirectionFromTileToTile(TileRef a, TileRef b);
+    static std::shared_ptr<Tile> newTileInTiltedDirection(TileRef tile, TiltedDirection t);
+    /// a, then up to five steps towards b on their straight line, ending right after b; a alone when
+    /// they share no line or are the same tile.
+    static TileList tilesFromAtoB(TileRef a, TileRef b);
+    /// The path of a jump of n tilted steps: for each step the two tiles passed, then its landing tile.
+    static TileList tilesFromAtoBTilted(TileRef tile, TiltedDirection t, int n);
+    /// The six neighbours in Direction index order.
+    static TileList adjacentTiles(TileRef tile);
+    /// The neighbours that exist and are water, in Direction index order.
+    static TileList adjacentWaterTiles(TileRef tile);
+    static bool areAdjacentTiles(TileRef a, TileRef b);
+    /// A random neighbour on the board holding neither a solid actor nor a slime; none if there is none.
+    static std::shared_ptr<Tile> randomEmptyAdjacentTile(TileRef tile);
+    /// Rings 1..r around the centre, nearest first (3r(r+1) entries).
+    static TileList tileSpiral(TileRef centre, int r);
+    static TileList tileRing(TileRef centre, int d);
+    /// Every position within distance r, the centre included, in the disc order.
+    static TileList tileCircle(TileRef centre, int r);
+
+    static bool isOnFloe(const Actor& actor);
+    static bool isNearFloe(const Actor& actor);
 
     // Pure walks, as offsets from a centre or origin in tile coordinates.
     /// The Direction in which (xb, yb) lies from (xa, ya) on one of the three hex lines; none off the

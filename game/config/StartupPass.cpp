@@ -1,0 +1,66 @@
+#include "config/StartupPass.h"
+
+#include "config/Configuration.h"
+#include "effects/Shadow.h"
+#include "levels/BoardClasses.h"
+#include "levels/Level.h"
+#include "save/SavedClasses.h"
+#include "sound/SoundManager.h"
+#include "world/TileLocator.h"
+
+namespace kelto {
+
+namespace {
+
+std::vector<const char*>& passLog() {
+    static std::vector<const char*> entries;
+    return entries;
+}
+
+/// Runs a part once: its flag is set as it begins, and a part whose flag is set is skipped.
+template <class F>
+void part(bool& done, const char* name, F&& body) {
+    if (done) return;
+    done = true;
+    passLog().push_back(name);
+    body();
+}
+
+bool shadowMapDone = false, configurationDone = false, conversationsDone = false, actorFactoryDone = false,
+     serializerDone = false, levelDone = false, soundDone = false, tileLocatorDone = false;
+
+template <std::size_t N>
+std::vector<std::shared_ptr<Skill>> spellSlots(const std::array<SkillType, N>&) {
+    // One slot per kind, in the kinds' order; the spell classes fill them when they exist.
+    return std::vector<std::shared_ptr<Skill>>(N);
+}
+
+} // namespace
+
+void runStartupPass() {
+    part(shadowMapDone, "shadow map", [] { ShadowOffsets::makeOffsetMap(); });
+    part(configurationDone, "Configuration", [] {
+        ConfigurationObjects::shadowOffsets = std::make_shared<ShadowOffsets>();
+        ConfigurationObjects::ultimateSkills = spellSlots(ConfigurationObjects::ultimateSkillKinds);
+        ConfigurationObjects::candySkills = spellSlots(ConfigurationObjects::candySkillKinds);
+        ConfigurationObjects::iceSkills = spellSlots(ConfigurationObjects::iceSkillKinds);
+        ConfigurationObjects::airSkills = spellSlots(ConfigurationObjects::airSkillKinds);
+        ConfigurationObjects::fireSkills = spellSlots(ConfigurationObjects::fireSkillKinds);
+    });
+    // The conversation arrays are constant tables, complete before the program starts.
+    part(conversationsDone, "TextConversations", [] {});
+    // The actor factory's list of enemy kinds is read by nothing; its place in the pass is kept.
+    part(actorFactoryDone, "ActorFactory", [] {});
+    part(serializerDone, "serializer", [] {
+        registerSavedClasses();
+        registerBoardSavedClasses();
+    });
+    part(levelDone, "Level", [] { Level::initStatics(); });
+    part(soundDone, "SoundManager",
+         [] { SoundManager::setVolumes(Configuration::soundVolume, Configuration::musicVolume); });
+    part(tileLocatorDone, "TileLocator", [] { TileLocator::initNeighbors(); });
+}
+
+const std::vector<const char*>& startupPassLog() { return passLog(); }
+
+} // namespace kelto

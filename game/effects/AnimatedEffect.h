@@ -1,0 +1,18 @@
+#pragma once
+// A board object that plays one clip once and then leaves the level.
+#include <memory>
+
+#include "world/AnimatedObject.h"
+
+namespace kelto {
+
+/// A one-shot effect around one clip: when the clip has played through, the effect removes itself
+/// from the running level.
+class AnimatedEffect : public AnimatedObject {
+public:
+    explicit AnimatedEffect(std::shared_ptr<plat::MovieClip> clip);
+    explicit AnimatedEffect(plat::RestoreTag tag) : AnimatedObject(tag) {}
+    const char* serialClassName() const override { return "AnimatedEffect"; }
+};
+
+} // namespace kelto

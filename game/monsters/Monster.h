@@ -1,0 +1,16 @@
+#pragma once
+// A monster: an actor that takes a turn. Only what the board asks of monsters
+// is here so far; the monsters work fills in waking, turns and attacks.
+#include "actors/Actor.h"
+
+namespace kelto {
+
+/// An actor the game lets act once per turn (pillars, covers and scene actors are monsters too).
+class Monster : public Actor {
+public:
+    using Actor::Actor;
+    virtual bool isAsleep() const { return !awake; }
+    const char* serialClassName() const override { return "Monster"; }
+};
+
+} // namespace kelto

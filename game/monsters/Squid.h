@@ -1,0 +1,14 @@
+#pragma once
+// Only the class is needed by the board so far; the monsters work fills it in.
+#include "monsters/Monster.h"
+
+namespace kelto {
+
+/// The squid that lives in a water tile.
+class Squid : public Monster {
+public:
+    using Monster::Monster;
+    const char* serialClassName() const override { return "Squid"; }
+};
+
+} // namespace kelto

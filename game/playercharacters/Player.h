@@ -1,0 +1,15 @@
+#pragma once
+// The hero. Only his identity is needed by the board so far; the hero work
+// fills in taps, walking, spells and candy.
+#include "actors/Actor.h"
+
+namespace kelto {
+
+/// The hero the player guides.
+class Player : public Actor {
+public:
+    using Actor::Actor;
+    const char* serialClassName() const override { return "Player"; }
+};
+
+} // namespace kelto

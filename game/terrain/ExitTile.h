@@ -1,0 +1,23 @@
+#pragma once
+// Only what the tiles ask of this kind is here so far; the terrain work fills
+// in its clips, rules and the rest of its saved members.
+#include "terrain/Terrain.h"
+
+namespace kelto {
+
+/// The picture of a level exit, or the faded arrival pad.
+class ExitTile : public Terrain {
+public:
+    using Terrain::Terrain;
+    explicit ExitTile(plat::RestoreTag tag) : Terrain(tag), active(false) {}
+    void addToUpkeepList() override {}
+    void registerSerialMembers(plat::SerialMembers& members) override {
+        Terrain::registerSerialMembers(members);
+        members.add("active", active).add("levelTheme", levelTheme);
+    }
+    bool active = true;
+    int levelTheme = 0;
+    const char* serialClassName() const override { return "ExitTile"; }
+};
+
+} // namespace kelto
