@@ -1,0 +1,46 @@
+#include "ui/KeltoTextField.h"
+
+#include "plat/Font.h"
+#include "terrain/TerrainFactory.h"
+
+namespace kelto {
+
+std::shared_ptr<KeltoTextField> KeltoTextField::create(int x, int y, float width, float height, int size,
+                                                       uint32_t color) {
+    return std::make_shared<KeltoTextField>(x, y, width, height, size, color);
+}
+
+KeltoTextField::KeltoTextField(int x, int y, float width, float height, int size, uint32_t color)
+    : textWidth_(width), textHeight_(height), textSize_(size), textColor_(color & 0xFFFFFF) {
+    this->x = static_cast<float>(x);
+    this->y = static_cast<float>(y);
+    drawText();
+}
+
+void KeltoTextField::setText(const std::string& text) {
+    text_ = text;
+    drawText();
+}
+
+void KeltoTextField::setColor(uint32_t color) {
+    textColor_ = color & 0xFFFFFF;
+    drawText();
+}
+
+void KeltoTextField::centerAlign() { alignment_ = "center"; }
+
+void KeltoTextField::drawText() {
+    if (numChildren() > 0) removeChildAt(0, true);
+    std::shared_ptr<plat::Sprite> glyphs;
+    if (const auto& font = TerrainFactory::bitmapFont) {
+        glyphs = font->createSprite(textWidth_, textHeight_, text_, static_cast<float>(textSize_), textColor_,
+                                    alignment_ == "center" ? plat::HAlign::Center : plat::HAlign::Left,
+                                    plat::VAlign::Top);
+    } else {
+        // Text drawn before the font exists (or after it failed to load) shows nothing.
+        glyphs = std::make_shared<plat::Sprite>();
+    }
+    addChildAt(glyphs, 0);
+}
+
+} // namespace kelto
