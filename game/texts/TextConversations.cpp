@@ -115,7 +115,7 @@ const TC::Conversation TC::Level1OpeningCutscene = {
 };
 
 const TC::Conversation TC::Level2OpeningCutscene = {
-    quillsh("Each time your points pass {EASY_DIFFICUlTY_HP_UP_SCORE}, they reset and you win back a barrier."),
+    quillsh("Each time your points pass {EASY_DIFFICUlTY_HP_UP_SCORE}, they start over and you win a barrier point."),
     quillsh("And kill quickly! Points\ncome faster while the bar\nof segments stays full."),
 };
 
@@ -126,7 +126,7 @@ const TC::Conversation TC::Level3OpeningCutscene = {
 
 const TC::Conversation TC::Level4OpeningCutscene = {
     quillsh("Today you learn something big, Kelto: Gale, an ultimate spell."),
-    quillsh("Gale blows every monster near you {galePushDistance} tile your way. Into water, ideally."),
+    quillsh("Gale pushes each monster near you {galePushDistance} tile the way you tap. Into water!"),
     quillsh("Ultimate spells are slow to recharge, so save it for a crowd."),
 };
 
@@ -389,7 +389,7 @@ const TC::Conversation TC::TutorialCutsceneFourthTile = {
 const TC::Conversation TC::TutorialCutsceneFifthTile = {
     quillsh("See that sweet on the next\ntile? That's candy."),
     quillsh("Candy is a spell you can use just once. Then it's gone."),
-    quillsh("You keep candy in the two candy slots below, so you can carry a pair at most."),
+    quillsh("You can carry two candies at a time, in the candy slots below."),
     quillsh("Walk onto it to pick it up."),
 };
 
