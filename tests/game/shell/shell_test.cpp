@@ -1,0 +1,181 @@
+#include <cmath>
+#include <memory>
+
+#include "ShellFixture.h"
+#include "config/Configuration.h"
+#include "core/Kelto.h"
+#include "core/KeyboardHotkeys.h"
+#include "shell/Startup.h"
+#include "states/GameState.h"
+#include "states/MenuState.h"
+#include "states/TitleState.h"
+
+namespace kelto {
+namespace {
+
+using testing::ShellFixture;
+
+TEST(StartupGeometry, TallScreenAdjustmentAndScale) {
+    struct Row { int w, h, adjustment; double scale; float logicalHeight; };
+    const Row rows[] = {
+        {360, 640, 44, 1.125, 568},     // ratio 1.777...
+        {320, 568, 44, 1.0, 568},       // exactly at the threshold
+        {384, 512, 0, 512.0 / 480.0, 480},
+        {320, 480, 0, 1.0, 480},
+        {1080, 1920, 44, 3.375, 568},
+        {640, 960, 0, 2.0, 480},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.w << "x" << r.h);
+        const auto g = Startup::measure(r.w, r.h);
+        EXPECT_EQ(g.adjustment, r.adjustment);
+        EXPECT_DOUBLE_EQ(g.scale, r.scale);
+        EXPECT_FLOAT_EQ(g.logicalHeight, r.logicalHeight);
+    }
+}
+
+TEST(RegistryTest, InitialValuesAndPlayModes) {
+    Registry::resetAll();
+    EXPECT_EQ(Registry::level(), nullptr);
+    EXPECT_EQ(Registry::hud(), nullptr);
+    EXPECT_EQ(Registry::score(), nullptr);
+    EXPECT_TRUE(std::isnan(Registry::scale));
+    EXPECT_FALSE(Registry::isPlayMode());
+    const bool expected[] = {false, true, true, true, false, true, true, true, false};
+    for (int code = 0; code <= 8; ++code) {
+        Registry::difficulty = code;
+        EXPECT_EQ(Registry::isPlayMode(), expected[code]) << "difficulty " << code;
+    }
+    Registry::resetAll();
+}
+
+class RootTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        root = std::make_shared<Kelto>();
+        plat::Runtime::get().display().stage().addChild(root);
+        Registry::KELTOMAIN = root.get();
+    }
+    std::shared_ptr<Kelto> root;
+};
+
+TEST_F(RootTest, SwitchStateReplaceAndOverlay) {
+    auto a = std::make_shared<State>();
+    auto b = std::make_shared<State>();
+    root->switchState(a);          // no current screen: nothing taken off
+    EXPECT_EQ(Registry::currentState, a);
+    EXPECT_EQ(root->numChildren(), 1);
+
+    root->switchState(b, false);   // overlay: a stays beneath
+    EXPECT_EQ(Registry::currentState, b);
+    EXPECT_EQ(root->getChildIndex(a.get()), 0);
+    EXPECT_EQ(root->getChildIndex(b.get()), 1);
+
+    root->switchState(a, false);   // already a child: moved to the top, not duplicated
+    EXPECT_EQ(root->numChildren(), 2);
+    EXPECT_EQ(root->getChildIndex(a.get()), 1);
+
+    auto c = std::make_shared<State>();
+    root->switchState(c);          // replace: a (current) is taken off and disposed
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_TRUE(a->disposed());
+    EXPECT_EQ(b->parent(), root.get());
+
+    c->removeFromParent();         // the current screen took itself off already
+    auto d = std::make_shared<State>();
+    root->switchState(d);
+    EXPECT_FALSE(c->disposed());
+    EXPECT_EQ(Registry::currentState, d);
+}
+
+TEST_F(RootTest, ReturnToGameStateOnlyWhenAnotherScreenIsOnTop) {
+    root->returnToGameState();     // no game
+    EXPECT_EQ(Registry::currentState, nullptr);
+
+    root->newGame();
+    auto game = Registry::gameState;
+    ASSERT_TRUE(game);
+    EXPECT_EQ(Registry::currentState, game);
+    root->returnToGameState();     // already current
+    EXPECT_EQ(root->numChildren(), 1);
+
+    auto end = std::make_shared<State>();
+    root->switchState(end, false);
+    root->returnToGameState();
+    EXPECT_EQ(Registry::currentState, game);
+    EXPECT_TRUE(end->disposed());
+    EXPECT_EQ(root->getChildIndex(game.get()), root->numChildren() - 1);
+}
+
+TEST_F(RootTest, NewGameDestroysThePreviousGameAndCancelsTimers) {
+    root->newGame();               // no previous game: nothing to destroy
+    auto first = Registry::gameState;
+    ASSERT_TRUE(first && first->initialized());
+
+    bool fired = false;
+    plat::Tweener::timer(0.5)->onComplete([&] { fired = true; });
+    root->newGame();
+    EXPECT_FALSE(first->initialized());   // its listeners are gone
+    EXPECT_NE(Registry::gameState, first);
+    EXPECT_EQ(Registry::currentState, Registry::gameState);
+    plat::Runtime::get().advance(1.0);
+    EXPECT_FALSE(fired);
+
+    plat::Tweener::timer(0.5)->onComplete([&] { fired = true; });
+    root->showTitle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<TitleState>(Registry::currentState));
+    plat::Runtime::get().advance(1.0);
+    EXPECT_FALSE(fired);
+    // The destroyed game is still named until the next game starts.
+    EXPECT_TRUE(Registry::gameState);
+}
+
+TEST_F(RootTest, StoryAndTutorialStartersSetModeThenStartAGame) {
+    Registry::tutorialInStory = true;
+    Registry::rankedGame = true;
+    Registry::startStoryMode();
+    EXPECT_EQ(Registry::difficulty, Configuration::STORY);
+    EXPECT_EQ(Registry::inputMode, Configuration::CUTSCENE);
+    EXPECT_FALSE(Registry::rankedGame);
+    EXPECT_TRUE(Registry::tutorialInStory);
+    EXPECT_TRUE(Registry::gameState);
+
+    Registry::startTutorial();
+    EXPECT_EQ(Registry::difficulty, Configuration::TUTORIAL);
+    EXPECT_EQ(Registry::inputMode, Configuration::CUTSCENE);
+}
+
+TEST_F(RootTest, DeviceKeysOpenAndCloseTheMenu) {
+    root->newGame();
+    auto game = Registry::gameState;
+
+    plat::KeyEvent back(plat::Key::Back);
+    KeyboardHotkeys::handleKeyPress(back);     // the game on top: swallowed, nothing else
+    EXPECT_TRUE(back.defaultPrevented);
+    EXPECT_TRUE(back.propagationStopped);
+    EXPECT_EQ(Registry::currentState, game);
+
+    plat::Runtime::get().injectKeyUp(plat::Key::Menu);   // through the game's own key listener
+    plat::Runtime::get().step(1.0 / 60);
+    auto menu = std::dynamic_pointer_cast<MenuState>(Registry::currentState);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(game->parent(), root.get());     // the game stays beneath the menu
+
+    plat::KeyEvent again(plat::Key::Menu);
+    KeyboardHotkeys::handleKeyPress(again);    // the menu refuses capture: no second menu
+    EXPECT_EQ(Registry::currentState, menu);
+    EXPECT_EQ(root->numChildren(), 2);
+
+    plat::KeyEvent close(plat::Key::Back);
+    KeyboardHotkeys::handleKeyPress(close);
+    EXPECT_EQ(Registry::currentState, game);
+    EXPECT_EQ(menu->parent(), nullptr);
+
+    plat::KeyEvent other(plat::Key::Other);
+    KeyboardHotkeys::handleKeyPress(other);
+    EXPECT_FALSE(other.defaultPrevented);
+}
+
+} // namespace
+} // namespace kelto
