@@ -1,24 +1,27 @@
-// Every text is laid out with the generated bitmap font where the game shows it: dialogue lines in
-// the dialogue box (three rows at most), notes and intro notes in the note overlay's body, and the
-// objectives in the objective banner. A text fits when the box's height drops none of its rows and
-// no row is wider than the box.
+// Every text is laid out by the game's text widget with the generated bitmap font, in the box where
+// the game shows it: dialogue lines in the dialogue box (three rows at most), notes and intro notes
+// in the note overlay's body, and the objectives in the objective banner. A text fits when the box
+// shows every one of its glyphs, within the box's width, in no more rows than allowed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "plat/Assets.h"
 #include "plat/Display.h"
 #include "plat/Font.h"
+#include "terrain/TerrainFactory.h"
 #include "texts/TextConversations.h"
+#include "ui/KeltoTextField.h"
 
+using kelto::KeltoTextField;
+using kelto::TerrainFactory;
 using TC = kelto::TextConversations;
 
 namespace {
-
-constexpr float kSize = 19;
-constexpr float kUnbounded = 100000;
 
 struct Box {
     float width, height;
@@ -27,30 +30,40 @@ struct Box {
 constexpr Box kDialogueBox = {225, 70, 3};
 constexpr Box kNoteBody = {215, 300, 1000};
 constexpr Box kObjectiveBanner = {200, 100, 1000};
+constexpr int kSize = 19;
+// A glyph's pixels may reach a little past its advance.
+constexpr float kOverhang = 1.5f;
 
 class TextFit : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         plat::Assets::setRoot(KELTO_DATA_DIR);
-        const std::string xml = "assets/pics/actors/font.xml";
-        auto picture = plat::Assets::loadBitmap("assets/pics/actors/font.png");
-        ASSERT_TRUE(picture) << "the generated font picture is missing";
-        font = std::make_shared<plat::BitmapFont>(plat::Texture::fromBitmap(*picture), plat::Assets::loadText(xml),
-                                                  xml);
+        TerrainFactory::init();              // the font is read at once; the atlases are not needed here
+        plat::Assets::clearPendingForTest();
     }
-    static void TearDownTestSuite() { font.reset(); }
+    static void TearDownTestSuite() { TerrainFactory::releaseAll(); }
 
     static void expectFits(const std::string& text, const Box& box, const std::string& where) {
-        ASSERT_TRUE(font);
-        const auto all = font->layoutRows(box.width, kUnbounded, text, kSize);
-        const auto shown = font->layoutRows(box.width, box.height, text, kSize);
-        EXPECT_LE(all.size(), box.maxRows) << where << ": " << text;
-        EXPECT_EQ(shown, all) << where << ": rows fall below the box: " << text;
-        for (const std::string& row : all)
-            EXPECT_LE(font->textWidth(row, kSize), box.width) << where << ": row too wide: " << row;
-    }
+        const auto& font = TerrainFactory::bitmapFont;
+        ASSERT_TRUE(font) << "the generated font did not load";
+        const float rowHeight = font->lineHeight() * kSize / font->nativeSize();
 
-    static inline std::shared_ptr<plat::BitmapFont> font;
+        auto field = KeltoTextField::create(0, 0, box.width, box.height, kSize, 0xFFFFFF);
+        field->setText(text);
+        const auto glyphs = std::dynamic_pointer_cast<plat::Sprite>(field->getChildAt(0));
+        ASSERT_TRUE(glyphs);
+
+        std::set<int> rows;
+        float right = 0;
+        for (const auto& g : glyphs->children()) {
+            rows.insert(static_cast<int>(std::floor(g->y / rowHeight)));
+            right = std::max(right, g->x + g->width());
+        }
+        const auto inked = std::count_if(text.begin(), text.end(), [](char c) { return c != ' ' && c != '\n'; });
+        EXPECT_EQ(glyphs->numChildren(), inked) << where << ": rows fall below the box: " << text;
+        EXPECT_LE(rows.size(), box.maxRows) << where << ": " << text;
+        EXPECT_LE(right, box.width + kOverhang) << where << ": a row is wider than the box: " << text;
+    }
 };
 
 } // namespace
@@ -65,7 +78,7 @@ TEST_F(TextFit, EveryConversationLineFitsTheDialogueBox) {
 TEST_F(TextFit, EveryNoteFitsTheNoteOverlay) {
     for (std::size_t i = 0; i < TC::storyModeNotes.size(); ++i)
         expectFits(TC::storyModeNotes[i], kNoteBody, "note " + std::to_string(i));
-    // The ranked welcome carries the score goal after the text.
+    // The ranked welcome carries the score goal after its text.
     expectFits(TC::playModeNoteIntro + "\n\n 1000 points ought to do the trick!", kNoteBody, "ranked welcome");
     expectFits(TC::storyModeIntro, kNoteBody, "story welcome");
     expectFits(TC::placementModeIntro, kNoteBody, "placement welcome");
