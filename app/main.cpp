@@ -11,6 +11,8 @@
 #include "plat/Runtime.h"
 #include "shell/Main.h"
 #include "states/TitleState.h"
+#include "terrain/TerrainFactory.h"
+#include "terrain/TerrainFactory.h"
 
 namespace {
 
@@ -93,8 +95,11 @@ int main(int argc, char** argv) {
             });
         }
         runtime.run();
+        // An atlas that could not be loaded ended the loop: fail the process.
+        if (!kelto::TerrainFactory::loadError().empty()) rc = 1;
     }
     kelto::Registry::resetAll();
+    kelto::TerrainFactory::releaseAll();
     runtime.shutdown();
     return rc;
 }

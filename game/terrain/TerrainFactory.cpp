@@ -2,7 +2,13 @@
 
 #include "core/Kelto.h"
 #include "core/Registry.h"
+#include "plat/Runtime.h"
 #include "plat/Services.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <set>
 
 namespace kelto {
 
@@ -14,23 +20,44 @@ constexpr const char* kWallXml = "assets/pics/actors/wallsheet.xml";
 constexpr const char* kCharPicture = "KeltoCharacters.png";
 constexpr const char* kCharXml = "assets/pics/actors/KeltoCharacters.xml";
 
+std::string& lastLoadError() {
+    static std::string error;
+    return error;
+}
+
+// The game cannot go on without its atlases: say so plainly and end the loop
+// rather than leave the player on the loading screen.
+void failLoading(const std::string& what) {
+    lastLoadError() = what;
+    PLAT_TRACE("TerrainFactory", "load", "Error occurred: " + what);
+    std::fprintf(stderr, "kelto: cannot start: %s\n", what.c_str());
+    plat::Runtime::get().exit();
+}
+
+// One trace line per missing name, however often it is asked for.
+void traceMissing(const std::string& what) {
+    static std::set<std::string> reported;
+    if (reported.insert(what).second) PLAT_TRACE("TerrainFactory", "picture", "missing atlas picture " + what);
+}
+
 std::shared_ptr<plat::TextureAtlas> makeAtlas(const plat::BitmapPtr& picture, const char* pictureName,
                                               const char* xmlPath) {
     if (!picture) {
-        PLAT_TRACE("TerrainFactory", "load", std::string("Error occurred: cannot read ") + pictureName);
+        failLoading(std::string("cannot read ") + pictureName + " in " + plat::Assets::root());
         return nullptr;
     }
     try {
         return std::make_shared<plat::TextureAtlas>(plat::Texture::fromBitmap(*picture),
                                                     plat::Assets::loadText(xmlPath), xmlPath);
     } catch (const plat::AssetError& e) {
-        PLAT_TRACE("TerrainFactory", "load", std::string("Error occurred: ") + e.what());
+        failLoading(e.what());
         return nullptr;
     }
 }
 } // namespace
 
 void TerrainFactory::init() {
+    lastLoadError().clear();
     try {
         auto picture = plat::Assets::loadBitmap(kFontPicture);
         bitmapFont = std::make_shared<plat::BitmapFont>(plat::Texture::fromBitmap(*picture),
@@ -57,9 +84,40 @@ void TerrainFactory::onCompleteSprites(const plat::BitmapPtr& picture) {
 std::shared_ptr<plat::MovieClip> TerrainFactory::newClip(const std::shared_ptr<plat::TextureAtlas>& atlas,
                                                          const std::string& prefix, double fps) {
     std::vector<plat::TexturePtr> frames;
-    if (atlas) frames = atlas->getTextures(prefix);
+    if (atlas) {
+        frames = atlas->getTextures(prefix);
+        if (frames.empty()) {
+            traceMissing(prefix + "*");
+            frames.push_back(placeholder());
+        }
+    }
     return std::make_shared<plat::MovieClip>(std::move(frames), fps);
 }
+
+plat::TexturePtr TerrainFactory::getTexture(const std::shared_ptr<plat::TextureAtlas>& atlas,
+                                            const std::string& name) {
+    if (!atlas) return nullptr;
+    if (plat::TexturePtr t = atlas->getTexture(name)) return t;
+    traceMissing(name);
+    return placeholder();
+}
+
+plat::TexturePtr TerrainFactory::placeholder() {
+    static plat::TexturePtr tex = [] {
+        constexpr int size = 24, cell = 6;
+        auto bmp = plat::Bitmap::blank(size, size, 0xFF000000);
+        for (int y = 0; y < size; y += cell)
+            for (int x = 0; x < size; x += cell)
+                if (((x + y) / cell) % 2 == 0) {
+                    SDL_Rect r{x, y, cell, cell};
+                    SDL_FillRect(bmp->surface(), &r, 0xFFFF00FF);
+                }
+        return plat::Texture::fromBitmap(*bmp);
+    }();
+    return tex;
+}
+
+const std::string& TerrainFactory::loadError() { return lastLoadError(); }
 
 void TerrainFactory::releaseAll() {
     bitmapFont.reset();

@@ -20,16 +20,27 @@ public:
     static inline std::shared_ptr<plat::TextureAtlas> textureAtlas;
 
     /// Builds the font at once and starts loading the wall atlas; the character atlas follows,
-    /// and the root's title comes up when it is in. A file that cannot be read stops the chain
-    /// with a trace: the title never shows over missing pictures.
+    /// and the root's title comes up when it is in. A file that cannot be read stops the chain:
+    /// the title never shows over missing pictures. An atlas that fails is reported on the
+    /// error stream and ends the main loop, and loadError() then names it (the program exits
+    /// with a failure status instead of waiting on the loading screen).
     static void init();
     static void onCompleteWall(const plat::BitmapPtr& picture);
     static void onCompleteSprites(const plat::BitmapPtr& picture);
 
     /// A clip of every frame of atlas whose name starts with prefix, in name order;
-    /// an empty clip (no frames) when the atlas is missing or holds none.
+    /// an empty clip (no frames) when the atlas is missing. An atlas without such frames
+    /// gives a one-frame clip of the placeholder picture, with one trace line per name.
     static std::shared_ptr<plat::MovieClip> newClip(const std::shared_ptr<plat::TextureAtlas>& atlas,
                                                     const std::string& prefix, double fps);
+    /// The frame of exactly this name; the placeholder picture (and one trace line per
+    /// name) when the atlas lacks it; nullptr when the atlas itself is missing.
+    static plat::TexturePtr getTexture(const std::shared_ptr<plat::TextureAtlas>& atlas, const std::string& name);
+    /// A small magenta-and-black checker that stands in for a missing picture.
+    static plat::TexturePtr placeholder();
+
+    /// Empty while loading goes well; otherwise what could not be loaded.
+    static const std::string& loadError();
 
     /// Forgets the loaded resources (tests and shutdown).
     static void releaseAll();

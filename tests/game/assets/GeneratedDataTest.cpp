@@ -211,6 +211,7 @@ TEST(GeneratedFiles, EveryPictureSoundAndTrackExists) {
 }
 
 TEST(GeneratedFiles, EverySoundAndTrackDecodes) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); // decoding needs an open device, not a sound card
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     Mix_Init(MIX_INIT_OGG);
     ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
