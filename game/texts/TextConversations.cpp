@@ -242,7 +242,7 @@ const TC::Conversation TC::PreBossFightCutscene2 = {
     kelto(),
     argo("What? You want him back?"),
     kelto(),
-    argo("Then come and take him,\nkitten. If you can."),
+    argo("Then come and take him,\nkitten. If you *can*."),
     argo("But I warn you: I am no jelly to be bumped about."),
     argo("I am PRINCE ARGO, and I have waited CENTURIES for this!"),
 };
@@ -284,7 +284,7 @@ const TC::Conversation TC::FinalCutscene1 = {
     king("Kelto! My boy! Argo is gone\nand the toys are home!"),
     king("We heard it all from the\npantry. Very brave.\nVery LOUD."),
     quillsh("And I am no longer a toy, thank goodness. Splinters in my beard, though."),
-    quillsh("I must say, Kelto, you listened to nearly all of my lessons."),
+    quillsh("I must say, Kelto, you listened to *nearly* all of my lessons."),
     chaunko("Good work, little prince. You run faster than I thought."),
     kelto(),
     king("We declare a FEAST! Yarn for everyone! Fish for everyone!"),
@@ -388,13 +388,13 @@ const TC::Conversation TC::TutorialCutsceneFourthTile = {
 
 const TC::Conversation TC::TutorialCutsceneFifthTile = {
     quillsh("See that sweet on the next\ntile? That's candy."),
-    quillsh("Candy is a spell you can use just once. Then it's gone."),
+    quillsh("Candy is a spell you can use just *once*. Then it's gone."),
     quillsh("You can carry two candies at a time, in the candy slots below."),
     quillsh("Walk onto it to pick it up."),
 };
 
 const TC::Conversation TC::TutorialCutsceneScrollTile = {
-    quillsh("Hm. I seem to have walled you in. Invisible pillars. A test!"),
+    quillsh("Hm. I seem to have walled you in. Invisible pillars. A *test*!"),
     quillsh("Luckily for you, that candy holds a Jump."),
     quillsh("Tap the candy's button below to get ready to jump."),
 };
@@ -432,7 +432,7 @@ const TC::Conversation TC::Tutorial2_4 = {
 };
 
 const TC::Conversation TC::Tutorial2_NoKillSlime = {
-    quillsh("Don't drown that jelly yet! We still need it for the lesson."),
+    quillsh("Don't drown that jelly *yet*! We still need it for the lesson."),
 };
 
 const TC::Conversation TC::Tutorial2_5 = {
@@ -518,7 +518,7 @@ const TC::Conversation TC::Argo25Percent4 = {
 
 const TC::Conversation TC::Argo25Percent5 = {
     argo("This is nothing! I have\nmonsters to spare!"),
-    quillsh("He does, too. Take them one at a time."),
+    quillsh("He does, too. Take them *one* at a time."),
 };
 
 const TC::Conversation TC::Argo25Percent6 = {
@@ -537,7 +537,7 @@ const TC::Conversation TC::Argo50Percent2 = {
 
 const TC::Conversation TC::Argo50Percent3 = {
     argo("Stop drowning my monsters! They can't swim, you know!"),
-    quillsh("None of them can, Argo. That is rather the point."),
+    quillsh("None of them can, Argo. That is rather the *point*."),
 };
 
 const TC::Conversation TC::Argo50Percent4 = {
@@ -698,7 +698,7 @@ const TC::Conversation TC::ranOutOfBarrierStory = {
 
 const TC::Conversation TC::CharlesGreeting = {
     quillsh("Why, if it isn't Charles!\nHow is the family?"),
-    quillsh("Still wobbly, I see. Be nice to him, Kelto. But do bump him."),
+    quillsh("Still wobbly, I see. Be nice to him, Kelto. But *do* bump him."),
 };
 
 const TC::Conversation TC::PlacementTestOpening = {
