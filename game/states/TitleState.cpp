@@ -1,6 +1,7 @@
 #include "states/TitleState.h"
 
 #include "core/Registry.h"
+#include "terrain/TerrainFactory.h"
 
 namespace kelto {
 
@@ -13,6 +14,13 @@ TitleState::TitleState() {
     band->y = 120.0f + Registry::iOSadjustment;
     band->name = "TitleBand";
     addChild(band);
+    if (TerrainFactory::bitmapFont) {
+        auto name = TerrainFactory::bitmapFont->createSprite(320.0f, 60.0f, "Kelto", 30.0f, 0xF2E6C8,
+                                                              plat::HAlign::Center, plat::VAlign::Center);
+        name->y = band->y + 10.0f;
+        name->name = "TitleText";
+        addChild(name);
+    }
 }
 
 void TitleState::init() {}

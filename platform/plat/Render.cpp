@@ -12,8 +12,10 @@ namespace {
 
 // Every live page, so that a renderer going away can take its textures along.
 std::set<Texture::Page*>& livePages() {
-    static std::set<Texture::Page*> pages;
-    return pages;
+    // Never destroyed: textures held by other statics may be released after this
+    // file's statics are gone at exit.
+    static auto* pages = new std::set<Texture::Page*>;
+    return *pages;
 }
 
 SDL_Color vertexColor(uint32_t rgb, float alpha) {

@@ -9,6 +9,7 @@
 #include "plat/Storage.h"
 #include "plat/Timers.h"
 #include "plat/Tween.h"
+#include "terrain/TerrainFactory.h"
 
 namespace kelto::testing {
 
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override {
         Registry::resetAll();
+        TerrainFactory::releaseAll();
         plat::Tweener::reset();
         plat::Runtime::get().display().stage().removeChildren(true);
         plat::Runtime::get().nativeLayer().removeChildren(true);
