@@ -1,5 +1,8 @@
 #include "ui/KeltoTextField.h"
 
+#include <limits>
+#include <vector>
+
 #include "plat/Font.h"
 #include "terrain/TerrainFactory.h"
 
@@ -25,6 +28,24 @@ void KeltoTextField::setText(const std::string& text) {
 void KeltoTextField::setColor(uint32_t color) {
     textColor_ = color & 0xFFFFFF;
     drawText();
+}
+
+int KeltoTextField::rowsFor(const std::string& text, float width, int size) {
+    const auto& font = TerrainFactory::bitmapFont;
+    if (!font) return 0;
+    const auto rows = font->layoutRows(width, std::numeric_limits<float>::max(), text, static_cast<float>(size));
+    return static_cast<int>(rows.size());
+}
+
+bool KeltoTextField::fits(const std::string& text, float width, float height, int size) {
+    const auto& font = TerrainFactory::bitmapFont;
+    if (!font) return false;
+    const auto s = static_cast<float>(size);
+    const std::vector<std::string> shown = font->layoutRows(width, height, text, s);
+    if (shown.size() != font->layoutRows(width, std::numeric_limits<float>::max(), text, s).size()) return false;
+    for (const std::string& row : shown)
+        if (font->textWidth(row, s) > width) return false;
+    return true;
 }
 
 void KeltoTextField::centerAlign() { alignment_ = "center"; }

@@ -25,6 +25,13 @@ public:
     void centerAlign();
     void drawText();
 
+    /// Rows text needs at size in a box width wide, however tall the box (the
+    /// widget's own layout); 0 while there is no font.
+    static int rowsFor(const std::string& text, float width, int size = kDefaultSize);
+    /// Whether a width x height box at size shows all of text: no row falls below
+    /// the box and none is wider than it. False while there is no font.
+    static bool fits(const std::string& text, float width, float height, int size = kDefaultSize);
+
     float textWidth() const { return textWidth_; }
     float textHeight() const { return textHeight_; }
     int textSize() const { return textSize_; }
