@@ -87,19 +87,19 @@ const std::array<std::string_view, TC::NUMBER_OF_NOTES> TC::storyModeNoteTemplat
     "after the miners complained that the licorice was looking back at them.",
     "A History of the Castle, IX\nToday the castle is ruled by King Rowland, a great lover of toys "
     "and feasts, and of his son, Prince Kelto, who has never once sat still.",
-    "The Rules of Hexball, Part 1\nHexball is played on a floor of six-sided tiles, with one ball "
+    "The Rules of Hexball, I\nHexball is played on a floor of six-sided tiles, with one ball "
     "and two teams. The ball may be kicked, nudged or bumped, but never carried.",
-    "The Rules of Hexball, Part 2\nA goal is scored when the ball rolls into the other team's "
+    "The Rules of Hexball, II\nA goal is scored when the ball rolls into the other team's "
     "water. A ball in your own water is a \"splash\", and counts for the other side.",
-    "The Rules of Hexball, Part 3\nNo two players may share a tile. A player bumped into the water "
+    "The Rules of Hexball, III\nNo two players may share a tile. A player bumped into the water "
     "must swim to the side and sit out the next round, dripping.",
-    "The Rules of Hexball, Part 4\nBats may not play, as they fly over the water and that is "
+    "The Rules of Hexball, IV\nBats may not play, as they fly over the water and that is "
     "cheating. Jellies may keep goal if they promise not to go flat.",
-    "The Rules of Hexball, Part 5\nThe winners lift the Hexball Cup, which is kept in the Royal "
+    "The Rules of Hexball, V\nThe winners lift the Hexball Cup, which is kept in the Royal "
     "Toy Vault. (Notice: the Cup has been missing since Tuesday.)",
-    "The Jelly Who Wanted to Fly, Part 1\nOnce there was a jelly who watched the bats every "
+    "The Jelly Who Wanted to Fly, I\nOnce there was a jelly who watched the bats every "
     "night and sighed. \"If only I could fly,\" it said, \"I would never be bumped again.\"",
-    "The Jelly Who Wanted to Fly, Part 2\nSo it lay flat, and a brute stepped on it, and up "
+    "The Jelly Who Wanted to Fly, II\nSo it lay flat, and a brute stepped on it, and up "
     "the brute went, right over the water. \"Well,\" said the jelly, \"that is almost as good.\"",
     "Ode to an Orb, I\nO little light upon the floor,\nyou glow and hum and ask no more.\nI "
     "step on you, and then I find\nmy spells come back, one step behind.",
