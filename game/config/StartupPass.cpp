@@ -2,7 +2,6 @@
 
 #include "config/Configuration.h"
 #include "effects/Shadow.h"
-#include "levels/BoardClasses.h"
 #include "levels/Level.h"
 #include "save/SavedClasses.h"
 #include "sound/SoundManager.h"
@@ -51,10 +50,7 @@ void runStartupPass() {
     part(conversationsDone, "TextConversations", [] {});
     // The actor factory's list of enemy kinds is read by nothing; its place in the pass is kept.
     part(actorFactoryDone, "ActorFactory", [] {});
-    part(serializerDone, "serializer", [] {
-        registerSavedClasses();
-        registerBoardSavedClasses();
-    });
+    part(serializerDone, "serializer", [] { registerSavedClasses(); });
     part(levelDone, "Level", [] { Level::initStatics(); });
     part(soundDone, "SoundManager",
          [] { SoundManager::setVolumes(Configuration::soundVolume, Configuration::musicVolume); });

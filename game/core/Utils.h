@@ -10,6 +10,9 @@
 
 namespace kelto {
 
+class Actor;
+class Tile;
+
 /// Static helpers used across the game: random picks (all from plat::Random, the one seedable source),
 /// list look-up, the hex distance, the tile-to-pixel layout and the ladder's experience and goal rules.
 class Utils {
@@ -67,6 +70,9 @@ public:
     /// (|dx| + |dy| + |dx - dy|) / 2.
     static int getDistance(const IntPoint& a, const IntPoint& b);
     static int getDistance(int x1, int y1, int x2, int y2);
+    static int getDistance(const Tile& a, const Tile& b);
+    /// The distance between the tiles the two actors stand on.
+    static int getDistanceFromActorToActor(const Actor& a, const Actor& b);
 
     /// Win-streak bonus: 1 -> winStreakBonus1, 2 -> winStreakBonus2, anything else -> winStreakBonus3OrHigher.
     static int bonusXP(int winStreak);
@@ -87,6 +93,8 @@ public:
     /// The offset for the strict direction from the hero to the attacker; (0, 0) when there is none
     /// (the two tiles are not on one straight line, or are the same tile).
     static IntPoint monsterAttackOffsetForDirection(std::optional<Direction> fromHeroToAttacker);
+    /// The offset for a blow from attacker on the hero (Registry::player); (0, 0) without a hero.
+    static IntPoint getMonsterAttackOffset(const Actor& attacker);
 };
 
 } // namespace kelto

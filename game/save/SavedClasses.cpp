@@ -1,5 +1,6 @@
 #include "save/SavedClasses.h"
 
+#include "levels/BoardClasses.h"
 #include "save/ISerialize.h"
 #include "save/KeltoProgressObject.h"
 #include "save/KeltoVersionObject.h"
@@ -12,6 +13,7 @@ void registerSavedClasses() {
     plat::SerialClasses::addSaved<KeltoProgressObject>("KeltoProgressObject");
     plat::SerialClasses::addSaved<MetaGameObject>("MetaGameObject");
     plat::SerialClasses::addSaved<KeltoVersionObject>("KeltoVersionObject");
+    registerBoardSavedClasses();
 }
 
 } // namespace kelto

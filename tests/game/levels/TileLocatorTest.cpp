@@ -6,6 +6,8 @@
 
 #include "BoardFixture.h"
 #include "actors/Actor.h"
+#include "core/Utils.h"
+#include "playercharacters/Player.h"
 #include "world/DirectionTool.h"
 
 using namespace kelto;
@@ -176,4 +178,26 @@ TEST_F(TileLocatorTest, ApproachStepsAreRankedAndNeverLeadAway) {
                           TileLocator::hexDistance(x, y, 14, 12));
             }
         }
+}
+
+TEST_F(TileLocatorTest, DistancesAndAttackOffsetsOfTilesAndActors) {
+    EXPECT_EQ(Utils::getDistance(*tile(0, 0), *tile(2, 2)), 2);
+    EXPECT_EQ(Utils::getDistance(*tile(0, 0), *tile(2, 0)), 2);
+    EXPECT_EQ(Utils::getDistance(*tile(3, 1), *tile(0, 2)), 4);
+    auto hero = std::make_shared<Player>(ActorType::KELTO, actorClip());
+    auto foe = std::make_shared<Actor>(ActorType::Rat, actorClip());
+    hero->setTile(tile(10, 10));
+    EXPECT_EQ(Utils::getMonsterAttackOffset(*foe), IntPoint(0, 0));   // no hero yet
+    Registry::player = hero.get();
+    const std::pair<P, IntPoint> rows[] = {
+        {{8, 10}, IntPoint(-30, -8)}, {{10, 8}, IntPoint(10, -28)}, {{12, 12}, IntPoint(10, 12)},
+        {{11, 10}, IntPoint(20, -8)}, {{10, 11}, IntPoint(-20, 12)}, {{9, 9}, IntPoint(-20, -28)},
+        {{11, 12}, IntPoint(0, 0)},   {{10, 10}, IntPoint(0, 0)},
+    };
+    for (auto [at, offset] : rows) {
+        foe->setTile(tile(at.first, at.second));
+        EXPECT_EQ(Utils::getMonsterAttackOffset(*foe), offset) << at.first << "," << at.second;
+        EXPECT_EQ(Utils::getDistanceFromActorToActor(*hero, *foe),
+                  TileLocator::hexDistance(10, 10, at.first, at.second));
+    }
 }
