@@ -1,13 +1,15 @@
 #include "core/ShellServices.h"
 
-// Stand-ins until the save machinery and the sound manager land: the shell's
-// calls are in place and do nothing yet.
+#include "save/KeltoProgressManager.h"
+#include "save/KeltoVersionManager.h"
+#include "sound/SoundManager.h"
+
 namespace kelto {
 
-void ShellServices::checkSaveVersion(int) {}
-void ShellServices::loadGameProgress() {}
-void ShellServices::captureAndSaveProgress() {}
-void ShellServices::muteAllSuspend() {}
-void ShellServices::unmuteAllSuspend() {}
+void ShellServices::checkSaveVersion(int currentVersion) { KeltoVersionManager::getInstance().Versioning(currentVersion); }
+void ShellServices::loadGameProgress() { KeltoProgressManager::getInstance().loadGameProgress(); }
+void ShellServices::captureAndSaveProgress() { KeltoProgressManager::getInstance().captureAndSaveGameProgress(); }
+void ShellServices::muteAllSuspend() { SoundManager::muteAllSuspend(); }
+void ShellServices::unmuteAllSuspend() { SoundManager::unmuteAllSuspend(); }
 
 } // namespace kelto

@@ -1,7 +1,6 @@
 #pragma once
-// What the shell asks of the save machinery and the sound manager during
-// start-up and suspension, gathered in one place so the shell does not
-// depend on how those are built.
+// What the root asks of the save machinery and the sound manager during
+// start-up and suspension, gathered in one place.
 namespace kelto {
 
 /// Calls from the root into the saved records and the sound.

@@ -1,6 +1,7 @@
 #include "states/MenuState.h"
 
 #include "core/Registry.h"
+#include "sound/SoundManager.h"
 #include "states/GameState.h"
 
 namespace kelto {
@@ -13,6 +14,7 @@ void MenuState::init() {
 }
 
 void MenuState::exit() {
+    SoundManager::play("backButtonPress");
     removeFromParent(true);
     Registry::currentState = Registry::gameState;
 }

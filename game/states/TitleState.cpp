@@ -1,11 +1,15 @@
 #include "states/TitleState.h"
 
 #include "core/Registry.h"
+#include "save/MetaGameManager.h"
+#include "sound/SoundManager.h"
 #include "terrain/TerrainFactory.h"
 
 namespace kelto {
 
 TitleState::TitleState() {
+    MetaGameManager::getInstance().loadOrCreateMetaGameInformation();
+    SoundManager::playMusic("titlescreen.mp3");
     const float h = 480.0f + 2.0f * Registry::iOSadjustment;
     auto back = std::make_shared<plat::Quad>(320.0f, h, 0x1B2A3A);
     back->name = "TitleBackground";

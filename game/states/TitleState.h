@@ -1,6 +1,7 @@
 #pragma once
-// The title screen. Stand-in: a plain title picture; reading the lifetime
-// record, the title music and the menus arrive with the screens work.
+// The title screen. Stand-in: it reads (or makes) the lifetime record and
+// starts the title music; its pictures, menus and the continuing of a saved
+// game arrive with the screens work.
 #include "states/State.h"
 
 namespace kelto {

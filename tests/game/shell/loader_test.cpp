@@ -61,7 +61,10 @@ TEST_F(LoaderTest, ActivationAtLaunchSendsNothingLaterOnesRedraw) {
 TEST_F(LoaderTest, SuspendShowsOneOverlayAndTheTimerCountsFromTheFirst) {
     startUp();
     auto& rt = plat::Runtime::get();
+    plat::Audio::clearRecorded();
     rt.simulateDeactivate();
+    ASSERT_FALSE(plat::Audio::recorded().empty());
+    EXPECT_EQ(plat::Audio::recorded().back().op, "stopMusic");   // muted before the game saves
     EXPECT_TRUE(loader->overlayShown());
     EXPECT_FALSE(rt.display().isStarted());
     EXPECT_TRUE(loader->killTimer.running());
@@ -84,6 +87,9 @@ TEST_F(LoaderTest, SuspendShowsOneOverlayAndTheTimerCountsFromTheFirst) {
     EXPECT_TRUE(rt.display().isStarted());
     EXPECT_FALSE(loader->killTimer.running());
     EXPECT_EQ(loader->killTimer.elapsedMs(), 0.0);
+    ASSERT_FALSE(plat::Audio::recorded().empty());
+    EXPECT_EQ(plat::Audio::recorded().back().op, "music");       // the title music comes back
+    EXPECT_NE(plat::Audio::recorded().back().path.find("titlescreen.mp3"), std::string::npos);
 
     rt.injectTouch(0, plat::TouchPhase::Ended, 160, 284);   // the rest of the tap does nothing
     rt.step(1.0 / 60);
