@@ -360,7 +360,9 @@ TEST_F(HeadlessRuntime, RunPacesItselfAtAboutSixtyStepsASecond) {
     const double wall = double(SDL_GetPerformanceCounter() - t0) / double(SDL_GetPerformanceFrequency());
     EXPECT_EQ(steps, 30);
     EXPECT_GT(wall, 0.35);   // 30 steps at 60 a second take half a second, not a spin
-    EXPECT_NEAR(Clock::now() - start, wall, 0.1);   // the clock moved by the real time
+    // The clock moves by the real frame time (never more; a slow machine may see long frames cut short).
+    EXPECT_GT(Clock::now() - start, 0.3);
+    EXPECT_LE(Clock::now() - start, wall + 0.02);
 }
 
 TEST_F(HeadlessRuntime, ServicesOfTheDevice) {
