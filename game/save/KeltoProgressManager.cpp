@@ -3,6 +3,7 @@
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "levels/Generator.h"
+#include "levels/Level.h"
 #include "save/ProgressHooks.h"
 #include "save/RecordStore.h"
 #include "sound/SoundManager.h"
@@ -58,8 +59,10 @@ bool KeltoProgressManager::captureGameProgress(bool loadFirst) {
                                           callHook(ProgressHooks::gameScore), music);
     } else {
         callHook(ProgressHooks::disarmHeroSpell);
-        gameProgress->setPlayModeMembers(generator->currentLevelIndex, callHook(ProgressHooks::gameLevel),
-                                         Registry::difficulty, callHook(ProgressHooks::gameScore), music);
+        std::shared_ptr<SavedLevel> level =
+            ProgressHooks::gameLevel ? ProgressHooks::gameLevel() : std::shared_ptr<SavedLevel>(game->level);
+        gameProgress->setPlayModeMembers(generator->currentLevelIndex, std::move(level), Registry::difficulty,
+                                         callHook(ProgressHooks::gameScore), music);
     }
     return true;
 }

@@ -15,8 +15,9 @@ namespace kelto {
 struct ProgressHooks {
     /// The hero's story state (Registry's player); none when there is no hero.
     static inline std::function<std::optional<StoryHeroState>()> storyHero;
-    /// The running game's score and level (Registry's score and level), as saved objects.
+    /// The running game's score (Registry's score), as a saved object.
     static inline std::function<std::shared_ptr<SavedScore>()> gameScore;
+    /// Replaces the running game's level (the game screen's `level`) in a play capture; tests set it.
     static inline std::function<std::shared_ptr<SavedLevel>()> gameLevel;
     /// Play capture: disarms the hero's armed spell (a jump takes its random highlighted move first,
     /// then is cancelled or, when its jump has begun, exhausted) and refreshes the HUD's spell buttons.

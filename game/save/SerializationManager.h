@@ -8,6 +8,8 @@
 
 namespace kelto {
 
+class Level;
+
 /// Turns saved objects into texts and back.
 class SerializationManager {
 public:
@@ -20,6 +22,13 @@ public:
     std::string serializeObject(ISerialize& obj);
     /// The object of the text's outermost record; none when the text cannot be read (traced).
     std::shared_ptr<ISerialize> unserializeObject(const std::string& text);
+
+    /// The text of the running game's level; "" when no game runs.
+    std::string serializeLevel();
+    /// unserializeObject typed as a level; none when the text gives no level.
+    std::shared_ptr<Level> unserializeLevel(const std::string& text);
+    /// The level stored in "KELTO_SAVE"; none when there is none.
+    std::shared_ptr<Level> loadLevel();
 
     void baseHxSerialize(ISerialize& obj, plat::SerialWriter& writer) { writer.baseHxSerialize(obj); }
     void baseHxUnserialize(ISerialize& obj, plat::SerialReader& reader) { reader.baseHxUnserialize(obj); }

@@ -1,7 +1,9 @@
 #include "SaveFixture.h"
 
 #include "config/Configuration.h"
+#include "save/FileIO.h"
 #include "levels/Generator.h"
+#include "levels/Level.h"
 #include "states/GameState.h"
 
 namespace kelto::test {
@@ -175,6 +177,26 @@ TEST_F(Progress, PlayCaptureSavesTheLevelAndResumes) {
     EXPECT_EQ(generator->currentLevelIndex, 3);
     EXPECT_EQ(gameScore, pm.gameProgress->playModeScore);
     EXPECT_FALSE(pm.updateStoryModeProgress()) << "no story side";
+}
+
+TEST_F(Progress, PlayCaptureTakesTheGameScreensLevel) {
+    startGame(Configuration::NORMAL, false, 2);
+    ProgressHooks::gameLevel = nullptr;
+    Registry::gameState->level = std::make_shared<Level>();
+    ASSERT_TRUE(pm.captureGameProgress());
+    EXPECT_EQ(pm.getPlayModeLevel(), Registry::gameState->level);
+    ASSERT_TRUE(pm.saveGameProgress());
+    pm.resetForTest();
+    ASSERT_TRUE(pm.loadGameProgress());
+    EXPECT_TRUE(std::dynamic_pointer_cast<Level>(pm.getPlayModeLevel()));
+
+    auto& sm = SerializationManager::getInstance();
+    const std::string text = sm.serializeLevel();
+    ASSERT_FALSE(text.empty());
+    ASSERT_TRUE(FileIO::getInstance().writeToSharedObjectSaveGame(text));
+    EXPECT_TRUE(sm.loadLevel());
+    Registry::gameState.reset();
+    EXPECT_EQ(sm.serializeLevel(), "");
 }
 
 TEST_F(Progress, RefusedCapturesSaveNothing) {
