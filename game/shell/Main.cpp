@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 
+#include "config/StartupPass.h"
 #include "plat/Assets.h"
 #include "plat/Runtime.h"
 #include "plat/Services.h"
@@ -66,6 +67,7 @@ void Main::onTapLoaded(const std::shared_ptr<plat::Bitmap>& bmp) {
 }
 
 void Main::onCompleteHandler() {
+    runStartupPass();
     startup_.added();
     loadingTimer_.start();
 }
