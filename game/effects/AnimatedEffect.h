@@ -12,7 +12,12 @@ class AnimatedEffect : public AnimatedObject {
 public:
     explicit AnimatedEffect(std::shared_ptr<plat::MovieClip> clip);
     explicit AnimatedEffect(plat::RestoreTag tag) : AnimatedObject(tag) {}
+    ~AnimatedEffect() override;
     const char* serialClassName() const override { return "AnimatedEffect"; }
+
+private:
+    std::weak_ptr<plat::MovieClip> clip_;
+    int listener_ = 0;
 };
 
 } // namespace kelto
