@@ -86,7 +86,7 @@ void staffAt(cairo_t* cr, double x, double y0, double y1, uint32_t gem) {
 
 // Draws a figure with its feet at (fx, fy). phase in [0, 1) drives the idle
 // motion; pose adds a stretch (attack) or a squash.
-void paintFigure(cairo_t* cr, const Figure& f, double fx, double fy, double phase, double pose = 0) {
+void paintFigure(cairo_t* cr, const Figure& f, double fx, double fy, double phase, double pose = 0, bool blink = false) {
     const double s = f.scale;
     const double bob = std::sin(2 * M_PI * phase) * 1.2 * s;
     cairo_save(cr);
@@ -141,8 +141,18 @@ void paintFigure(cairo_t* cr, const Figure& f, double fx, double fy, double phas
             cairo_line_to(cr, lean + 5, hy + 6);
             outlineFill(cr, f.main, 1.2);
         }
-        eye(cr, lean + 4, hy - 1, 2.1, f.eyes);
-        eye(cr, lean - 1.5, hy - 1, 1.8, f.eyes);
+        if (blink) {
+            for (double ex : {lean + 4, lean - 1.5}) {
+                cairo_move_to(cr, ex - 2, hy - 0.5);
+                cairo_line_to(cr, ex + 2, hy - 0.5);
+            }
+            setRgb(cr, kOutline);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        } else {
+            eye(cr, lean + 4, hy - 1, 2.1, f.eyes);
+            eye(cr, lean - 1.5, hy - 1, 1.8, f.eyes);
+        }
         switch (f.body) {
         case Body::Mage: pointyHat(cr, lean + 1, hy - hr * 0.55, 20, 22, f.second, true); break;
         case Body::Lich:
@@ -450,13 +460,14 @@ void addFrozen(AtlasBuilder& b, const std::string& name, const Figure& fig, int 
 void paintActors(AtlasBuilder& b) {
     // The hero: 60 x 64 frames; with the shadow at (-4, 3) his sprite bounds
     // are 64 x 64, which the colour maps' centre is computed from.
-    const Figure hero{Body::Mage, 0xF6D8B8, 0x3C6FE0, 0x1A1A1A, 1.0, true};
+    const Figure hero{Body::Mage, 0xF6D8B8, 0x3C6FE0, 0x1A1A1A, 0.86, true};
     Figure staffless = hero;
     staffless.staff = false;
     const double hfx = geo::kHexCentreX - geo::kHeroOffsetX, hfy = geo::kHexCentreY - geo::kHeroOffsetY;
     auto heroClip = [&](const std::string& name, const Figure& f) {
+        // Frames 0 and 5 are held longest: a rest pose, and a blink.
         b.addClip(name, 8, geo::kHeroFrameW, geo::kHeroFrameH, [&](cairo_t* cr, double, double, int i, int n) {
-            paintFigure(cr, f, hfx, hfy, static_cast<double>(i) / n);
+            paintFigure(cr, f, hfx, hfy, static_cast<double>(i) / n, 0, i == 5);
         });
     };
     heroClip("Kelto", hero);
@@ -465,7 +476,7 @@ void paintActors(AtlasBuilder& b) {
         paintFrozen(cr, hero, hfx, hfy, w, h, true);
     });
 
-    const Figure yeti{Body::Yeti, 0xEEF4FA, 0xBFD3E6, 0x2A4A7A, 1.45};
+    const Figure yeti{Body::Yeti, 0xEEF4FA, 0xBFD3E6, 0x2A4A7A, 1.4};
     addKind(b, "abomination", yeti, -40, -60, 8);
     {
         const int w = frameW(-40), h = frameH(-60);
@@ -475,7 +486,7 @@ void paintActors(AtlasBuilder& b) {
             paintFigure(cr, f, w / 2.0, geo::kHexCentreY + 60, static_cast<double>(i) / n);
         });
     }
-    const Figure argo{Body::Mage, 0xE9D0F2, 0x5B1E86, 0x2A0A3A, 1.3, true};
+    const Figure argo{Body::Mage, 0xE9D0F2, 0x5B1E86, 0x2A0A3A, 1.35, true};
     addKind(b, "Argo", argo, -24, -50, 8);
     {
         // The force field, drawn at (-13, -25) inside the boss's sprite.
@@ -494,22 +505,22 @@ void paintActors(AtlasBuilder& b) {
             }
         });
     }
-    const Figure rat{Body::Rodent, 0xB8A89A, 0xE8B4B8};
+    const Figure rat{Body::Rodent, 0xB8A89A, 0xE8B4B8, 0x1A1A1A, 1.25};
     addKind(b, "Rat", rat, 0, -8, 6);
-    addKind(b, "zarizevizari", Figure{Body::Rodent, 0xF0E0A0, 0xFFC0E0}, 0, -8, 1);
+    addKind(b, "zarizevizari", Figure{Body::Rodent, 0xF0E0A0, 0xFFC0E0, 0x1A1A1A, 1.25}, 0, -8, 1);
     addFrozen(b, "frozen_rat", rat, 0, -8, false);
     addFrozen(b, "frozen_cracked_rat", rat, 0, -8, true);
-    addKind(b, "BlackRat", Figure{Body::Rodent, 0x6E6A78, 0xB07A8A, 0xFF3030}, 0, -8, 6);
+    addKind(b, "BlackRat", Figure{Body::Rodent, 0x8A8494, 0xB07A8A, 0xFF3030, 1.3}, 0, -8, 6);
 
-    const Figure bat{Body::Bat, 0xA88FC8, 0x7C62A6};
+    const Figure bat{Body::Bat, 0xA88FC8, 0x7C62A6, 0x1A1A1A, 1.35};
     addKind(b, "Bat", bat, -14, -46, 8);
     addFrozen(b, "frozen_bat", bat, -14, -46, false);
     addFrozen(b, "frozen_cracked_bat", bat, -14, -46, true);
-    const Figure blackBat{Body::Bat, 0x6A6478, 0x4A4458, 0xFF4040, 1.35};
+    const Figure blackBat{Body::Bat, 0x847E94, 0x5E5870, 0xFF4040, 1.75};
     addKind(b, "BlackBat", blackBat, -26, -50, 8);
     addFrozen(b, "frozen_cracked_blackbat", blackBat, -26, -50, true);
 
-    const Figure slime{Body::Slime, 0x8CE37A, 0x8CE37A};
+    const Figure slime{Body::Slime, 0x8CE37A, 0x8CE37A, 0x1A1A1A, 1.3};
     addKind(b, "Slime_not_flat", slime, -6, -4, 6);
     {
         const int w = frameW(-6), h = frameH(-4);
@@ -519,28 +530,28 @@ void paintActors(AtlasBuilder& b) {
     }
     addFrozen(b, "frozen_slime", slime, -6, -4, false);
     addFrozen(b, "frozen_cracked_slime", slime, -6, -4, true);
-    addKind(b, "Charles", Figure{Body::Slime, 0xFFC46B, 0xD0304A}, -6, -4, 6);
+    addKind(b, "Charles", Figure{Body::Slime, 0xFFC46B, 0xD0304A, 0x1A1A1A, 1.35}, -6, -4, 6);
 
-    const Figure brute{Body::Hulk, 0xD9A878, 0x9C5E3A, 0x1A1A1A, 1.25};
+    const Figure brute{Body::Hulk, 0xD9A878, 0x9C5E3A, 0x1A1A1A, 1.45};
     addKind(b, "Brute", brute, -32, -55, 8);
     addFrozen(b, "frozen_brute", brute, -32, -55, false);
     addFrozen(b, "frozen_cracked_brute", brute, -32, -55, true);
-    addKind(b, "Squid", Figure{Body::Squid, 0xC58AE8, 0x9E62C8, 0x1A1A1A, 1.2}, -25, -40, 8);
+    addKind(b, "Squid", Figure{Body::Squid, 0xC58AE8, 0x9E62C8, 0x1A1A1A, 1.45}, -25, -40, 8);
 
-    const Figure kid{Body::Kid, 0xF0C8A8, 0x8E2A2A};
+    const Figure kid{Body::Kid, 0xF0C8A8, 0x8E2A2A, 0x1A1A1A, 1.25};
     addKind(b, "CurseKid", kid, -24, -35, 8);
     addFrozen(b, "frozen_cursekid", kid, -24, -35, false);
     addFrozen(b, "frozen_cracked_cursekid", kid, -24, -35, true);
-    const Figure foxy{Body::Fox, 0xF2A766, 0x6A8A3A};
+    const Figure foxy{Body::Fox, 0xF2A766, 0x6A8A3A, 0x1A1A1A, 1.3};
     addKind(b, "foxy", foxy, -20, -42, 8);
     addFrozen(b, "frozen_foxy", foxy, -20, -42, false);
     addFrozen(b, "frozen_cracked_foxy", foxy, -20, -42, true);
-    addKind(b, "Gwenny", Figure{Body::Fox, 0xF5C9A0, 0xD655C8}, -20, -42, 8);
-    const Figure lich{Body::Lich, 0xD8E8D0, 0x4A5A48};
+    addKind(b, "Gwenny", Figure{Body::Fox, 0xF5C9A0, 0xD655C8, 0x1A1A1A, 1.3}, -20, -42, 8);
+    const Figure lich{Body::Lich, 0xD8E8D0, 0x5A6E58, 0x1A1A1A, 1.2};
     addKind(b, "Lich", lich, -14, -33, 8);
     addFrozen(b, "frozen_lich", lich, -14, -33, false);
     addFrozen(b, "frozen_cracked_lich", lich, -14, -33, true);
-    const Figure trick{Body::Trickster, 0xF0D4C0, 0xB8283C, 0x1A1A1A, 1.2};
+    const Figure trick{Body::Trickster, 0xF0D4C0, 0xB8283C, 0x1A1A1A, 1.45};
     addKind(b, "trickster", trick, -26, -55, 8);
     addFrozen(b, "frozen_trickster", trick, -26, -55, false);
     addFrozen(b, "frozen_cracked_trickster", trick, -26, -55, true);
@@ -556,14 +567,14 @@ void paintActors(AtlasBuilder& b) {
     }
     addFrozen(b, "frozen_troggle", troggle, -36, -51, false);
     addFrozen(b, "frozen_cracked_troggle", troggle, -36, -51, true);
-    const Figure vargas{Body::Noble, 0xE8D8E8, 0x3A2A6A};
+    const Figure vargas{Body::Noble, 0xE8D8E8, 0x4A3A8A, 0x1A1A1A, 1.2};
     addKind(b, "Lordvargas", vargas, -19, -32, 8);
     addFrozen(b, "frozen_lordvargas", vargas, -19, -32, false);
     addFrozen(b, "frozen_cracked_lordvargas", vargas, -19, -32, true);
-    addKind(b, "Chaunko", Figure{Body::Noble, 0xF5D6C9, 0xC0584A}, -19, -32, 8);
-    addKind(b, "king", Figure{Body::Royal, 0xF6DCC0, 0xB02A3A, 0x1A1A1A, 1.2}, -23, -56, 6);
-    addKind(b, "jester", Figure{Body::Jester, 0xF6DCC0, 0x4A8AD6, 0x1A1A1A, 1.2}, -35, -57, 8);
-    const Figure quillsh{Body::Mage, 0xF0DCC8, 0x2A9A8A, 0x1A1A1A, 1.2, true};
+    addKind(b, "Chaunko", Figure{Body::Noble, 0xF5D6C9, 0xC0584A, 0x1A1A1A, 1.2}, -19, -32, 8);
+    addKind(b, "king", Figure{Body::Royal, 0xF6DCC0, 0xB02A3A, 0x1A1A1A, 1.45}, -23, -56, 6);
+    addKind(b, "jester", Figure{Body::Jester, 0xF6DCC0, 0x4A8AD6, 0x1A1A1A, 1.45}, -35, -57, 8);
+    const Figure quillsh{Body::Mage, 0xF0DCC8, 0x2A9A8A, 0x1A1A1A, 1.35, true};
     Figure quillshNo = quillsh;
     quillshNo.staff = false;
     addKind(b, "Quillshstaff", quillsh, -31, -53, 8);

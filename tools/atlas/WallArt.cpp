@@ -119,122 +119,293 @@ void paintFloor(cairo_t* cr, int theme, uint64_t seed) {
     cairo_stroke(cr);
 }
 
-struct Box {
-    double x, y, w, h;
-};
 
-// Bricks in piece coordinates; 24 x 12 divides the 192 x 168 cell so that
-// neighbouring pieces continue the courses.
-void brickTexture(cairo_t* cr, const Palette& p, int theme, uint64_t seed) {
+// Courses of stone in piece coordinates; the periods divide the 192 x 168
+// cell so that neighbouring pieces continue the pattern.
+void brickTexture(cairo_t* cr, const Palette& p, int theme, uint64_t seed, double x0, double y0, double w, double h) {
     Rng rng(seed);
-    const double bw = theme == 3 ? 32 : 24, bh = theme == 3 ? 21 : 12;
+    const double bw = theme == 3 ? 32 : 24, bh = theme == 3 ? 14 : 12;
+    cairo_rectangle(cr, x0, y0, w, h);
+    setRgb(cr, p.wallLine);
+    cairo_fill(cr);
     for (int r = 0; r * bh < 168; ++r)
         for (double x = (r % 2) ? -bw / 2 : 0; x < 192; x += bw) {
-            roundedRect(cr, x + 1, r * bh + 1, bw - 2, bh - 2, theme == 3 ? 6 : 1.5);
-            setRgb(cr, shade(p.wallFace, rng.range(0.85, 1.15)));
+            const double by = r * bh;
+            if (by + bh < y0 || by > y0 + h || x + bw < x0 || x > x0 + w) {
+                rng.next();
+                continue;
+            }
+            roundedRect(cr, x + 1, by + 1, bw - 2, bh - 2, theme == 3 ? 4 : 1.5);
+            setRgb(cr, shade(p.wallFace, rng.range(0.82, 1.12)));
             cairo_fill(cr);
         }
 }
 
+// The top surface of the wall seen from above, textured per tileset.
+void wallTop(cairo_t* cr, const Palette& p, int theme, uint64_t seed) {
+    Rng rng(seed ^ 0x70F);
+    cairo_rectangle(cr, 0, 0, 192, 168);
+    setRgb(cr, p.wallTop);
+    cairo_fill(cr);
+    switch (theme) {
+    case 0: // cellar: big mossy slabs
+    case 1: // dungeon: square stone blocks
+    case 4: { // castle: sandstone tiles
+        const double cell = theme == 4 ? 24 : 48;
+        for (double y = 0; y < 168; y += cell * (theme == 4 ? 1 : 0.875))
+            for (double x = 0; x < 192; x += cell) {
+                roundedRect(cr, x + 1.5, y + 1.5, cell - 3, cell * (theme == 4 ? 1 : 0.875) - 3, 3);
+                setRgb(cr, shade(p.wallTop, rng.range(0.9, 1.08)));
+                cairo_fill(cr);
+            }
+        if (theme == 0)
+            for (int i = 0; i < 14; ++i) {
+                ellipsePath(cr, rng.range(0, 192), rng.range(0, 168), rng.range(3, 9), rng.range(2, 6));
+                setRgb(cr, p.wallAccent, rng.range(0.35, 0.7));
+                cairo_fill(cr);
+            }
+        break;
+    }
+    case 2: // sewer: concrete with a run of pipe
+        for (int i = 0; i < 40; ++i) {
+            ellipsePath(cr, rng.range(0, 192), rng.range(0, 168), rng.range(1, 3), rng.range(1, 3));
+            setRgb(cr, shade(p.wallTop, rng.range(0.75, 0.9)), 0.8);
+            cairo_fill(cr);
+        }
+        break;
+    case 3: // caves: rough rock
+        for (int i = 0; i < 22; ++i) {
+            const double x = rng.range(0, 192), y = rng.range(0, 168), r = rng.range(8, 20);
+            cairo_move_to(cr, x - r, y);
+            cairo_line_to(cr, x - r * 0.3, y - r * 0.7);
+            cairo_line_to(cr, x + r * 0.6, y - r * 0.5);
+            cairo_line_to(cr, x + r, y + r * 0.2);
+            cairo_line_to(cr, x + r * 0.2, y + r * 0.7);
+            cairo_close_path(cr);
+            setRgb(cr, shade(p.wallTop, rng.range(0.8, 1.2)));
+            cairo_fill(cr);
+        }
+        break;
+    }
+}
+
+struct Box {
+    double x, y, w, h;
+};
+
 void paintWallPiece(cairo_t* cr, int theme, const std::string& piece, int variant, uint64_t seed) {
     const Palette& p = kPalettes[theme];
-    std::vector<Box> boxes;
-    if (piece == "top_left_inner") boxes = {{0, 0, 192, 80}, {0, 0, 111, 168}};
-    else if (piece == "top_wall") boxes = {{0, 0, 192, 78}};
-    else if (piece == "top_right_inner") boxes = {{0, 0, 192, 80}, {81, 0, 111, 168}};
-    else if (piece == "right_wall") boxes = {{75, 0, 93, 168}};
-    else if (piece == "bottom_right_inner") boxes = {{81, 0, 111, 168}, {0, 88, 192, 74}};
-    else if (piece == "bottom_wall") boxes = {{0, 88, 192, 80}};
-    else if (piece == "bottom_left_inner") boxes = {{0, 0, 111, 168}, {0, 88, 192, 74}};
-    else if (piece == "left_wall") boxes = {{0, 0, 111, 168}};
-    // Shade cast on the water just inside the wall.
-    for (const Box& b : boxes) {
-        cairo_rectangle(cr, b.x - 6, b.y - 4, b.w + 12, b.h + 14);
-        setRgb(cr, 0x000000, 0.18);
+    constexpr double F = 24, S = 12, L = 6, shadowLen = 14;
+    std::vector<Box> solid, front, side, lip;
+    // Shade cast onto the board: direction (dx, dy) from the inner edge.
+    struct Cast {
+        Box b;
+        int dx, dy;
+    };
+    std::vector<Cast> casts;
+    if (piece == "top_wall") {
+        solid = {{0, 0, 192, 78}};
+        front = {{0, 78 - F, 192, F}};
+        casts = {{{0, 78, 192, shadowLen}, 0, 1}};
+    } else if (piece == "top_left_inner") {
+        solid = {{0, 0, 192, 80}, {0, 0, 111, 168}};
+        front = {{111, 80 - F, 81, F}};
+        side = {{111 - S, 80, S, 88}};
+        casts = {{{111, 80, 81, shadowLen}, 0, 1}, {{111, 80, shadowLen, 88}, 1, 0}};
+    } else if (piece == "top_right_inner") {
+        solid = {{0, 0, 192, 80}, {81, 0, 111, 168}};
+        front = {{0, 80 - F, 81, F}};
+        side = {{81, 80, S, 88}};
+        casts = {{{0, 80, 81, shadowLen}, 0, 1}, {{81 - shadowLen, 80, shadowLen, 88}, -1, 0}};
+    } else if (piece == "left_wall") {
+        solid = {{0, 0, 111, 168}};
+        side = {{111 - S, 0, S, 168}};
+        casts = {{{111, 0, shadowLen, 168}, 1, 0}};
+    } else if (piece == "right_wall") {
+        solid = {{75, 0, 93, 168}};
+        side = {{75, 0, S, 168}};
+        casts = {{{75 - shadowLen, 0, shadowLen, 168}, -1, 0}};
+    } else if (piece == "bottom_wall") {
+        solid = {{0, 88, 192, 80}};
+        lip = {{0, 88, 192, L}};
+    } else if (piece == "bottom_left_inner") {
+        solid = {{0, 0, 111, 168}, {0, 88, 192, 74}};
+        side = {{111 - S, 0, S, 88}};
+        lip = {{111, 88, 81, L}};
+        casts = {{{111, 0, shadowLen, 88}, 1, 0}};
+    } else if (piece == "bottom_right_inner") {
+        solid = {{81, 0, 111, 168}, {0, 88, 192, 74}};
+        side = {{81, 0, S, 88}};
+        lip = {{0, 88, 81, L}};
+        casts = {{{81 - shadowLen, 0, shadowLen, 88}, -1, 0}};
+    }
+    for (const Cast& c : casts) {
+        const Box& b = c.b;
+        const double x0 = c.dx < 0 ? b.x + b.w : b.x, y0 = c.dy < 0 ? b.y + b.h : b.y;
+        cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x0 + c.dx * b.w, y0 + c.dy * b.h);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.45);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
+        cairo_rectangle(cr, b.x, b.y, c.dx ? b.w : b.w, b.h);
+        cairo_set_source(cr, g);
         cairo_fill(cr);
+        cairo_pattern_destroy(g);
     }
     cairo_save(cr);
-    for (const Box& b : boxes) cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    for (const Box& b : solid) cairo_rectangle(cr, b.x, b.y, b.w, b.h);
     cairo_clip(cr);
-    brickTexture(cr, p, theme, seed);
+    wallTop(cr, p, theme, seed);
     cairo_restore(cr);
-    // The top of the wall: a lighter cap along the edge facing the board.
-    cairo_set_line_width(cr, 1);
-    for (const Box& b : boxes) {
-        const bool top = b.y == 0 && b.h < 100, bottom = b.y >= 80, left = b.x == 0 && b.w < 120,
-                   right = b.x >= 75 && b.w < 120;
-        Box cap{0, 0, 0, 0};
-        if (top) cap = {b.x, b.y + b.h - 26, b.w, 12};
-        if (bottom) cap = {b.x, b.y, b.w, 12};
-        if (left) cap = {b.x + b.w - 20, b.y, 12, b.h};
-        if (right) cap = {b.x + 8, b.y, 12, b.h};
-        if (cap.w > 0) {
-            cairo_rectangle(cr, cap.x, cap.y, cap.w, cap.h);
-            setRgb(cr, p.wallTop);
-            cairo_fill(cr);
-            cairo_rectangle(cr, cap.x, cap.y, cap.w, cap.h);
-            setRgb(cr, shade(p.wallTop, 1.3), 0.6);
+    // The wall's faces toward the board: brick fronts, darker sides, a rim on the far wall.
+    for (const Box& b : front) {
+        brickTexture(cr, p, theme, seed, b.x, b.y, b.w, b.h);
+        cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+        fillVertical(cr, b.y, b.y + b.h, 0x000000, 0x000000, 0.0);
+        cairo_rectangle(cr, b.x, b.y, b.w, 2);
+        setRgb(cr, shade(p.wallTop, 1.35));
+        cairo_fill(cr);
+        cairo_rectangle(cr, b.x, b.y + b.h - 3, b.w, 3);
+        setRgb(cr, 0x000000, 0.35);
+        cairo_fill(cr);
+    }
+    for (const Box& b : side) {
+        cairo_save(cr);
+        cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+        cairo_clip(cr);
+        brickTexture(cr, p, theme, seed + 7, b.x, b.y, b.w, b.h);
+        cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+        setRgb(cr, 0x000000, 0.3);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    for (const Box& b : lip) {
+        cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+        setRgb(cr, shade(p.wallTop, 1.3));
+        cairo_fill(cr);
+        cairo_rectangle(cr, b.x, b.y + b.h, b.w, 2);
+        setRgb(cr, 0x000000, 0.25);
+        cairo_fill(cr);
+    }
+    // A light edge along the inside rim of the top surface.
+    for (const Box& b : solid) {
+        cairo_rectangle(cr, b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1);
+        setRgb(cr, 0x000000, 0.25);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    if (theme == 4 && !front.empty()) {
+        // Castle battlements on the top edge facing the board.
+        const Box& b = front.front();
+        for (double x = b.x + 4; x + 14 <= b.x + b.w; x += 24) {
+            cairo_rectangle(cr, x, b.y - 12, 14, 12);
+            setRgb(cr, shade(p.wallTop, 1.1));
+            cairo_fill_preserve(cr);
+            setRgb(cr, 0x000000, 0.3);
             cairo_stroke(cr);
         }
-        // The face below a top wall is seen from the front: darker band.
-        if (top) {
-            cairo_rectangle(cr, b.x, b.y + b.h - 14, b.w, 14);
-            fillVertical(cr, b.y + b.h - 14, b.y + b.h, shade(p.wallFace, 0.8), shade(p.wallFace, 0.5));
-        }
     }
-    // Variants add a feature so repeated pieces do not look stamped.
-    if (variant > 0) {
-        Rng rng(seed ^ 0xABCDEF);
-        const Box& b = boxes.front();
-        const double fx = b.x + b.w * (variant == 1 ? 0.35 : 0.65), fy = b.y + b.h * 0.45;
+    if (variant == 0) return;
+    // Variants dress the piece so repeated walls do not look stamped.
+    Rng rng(seed ^ (0xABCDEF + variant));
+    if (!front.empty()) {
+        const Box& b = front.front();
+        const double fx = b.x + b.w * (variant == 1 ? 0.3 : 0.7), fy = b.y + b.h * 0.5;
         switch (theme) {
-        case 0: // moss curtain / barrel stain
-        case 2: // sewer: a pipe outlet dripping
-            ellipsePath(cr, fx, fy, 12, 12);
-            setRgb(cr, theme == 2 ? 0x3A4743 : 0x2E3A22);
-            cairo_fill(cr);
-            ellipsePath(cr, fx, fy, 8, 8);
-            setRgb(cr, theme == 2 ? 0x0E1A18 : p.wallAccent);
-            cairo_fill(cr);
+        case 0: // hanging moss
+            for (int i = 0; i < 7; ++i) {
+                const double x = fx - 18 + i * 6, len = rng.range(8, 22);
+                cairo_move_to(cr, x, b.y);
+                cairo_curve_to(cr, x + 2, b.y + len * 0.5, x - 2, b.y + len * 0.8, x + 1, b.y + len);
+                setRgb(cr, i % 2 ? 0x4E7A32 : 0x6E9E4A);
+                cairo_set_line_width(cr, 3);
+                cairo_stroke(cr);
+            }
             break;
         case 1:
-        case 4: // torch or banner
+        case 4: // a torch, or a banner
             if (variant == 1) {
-                cairo_rectangle(cr, fx - 3, fy - 2, 6, 16);
+                cairo_rectangle(cr, fx - 2.5, fy - 2, 5, 12);
                 setRgb(cr, 0x4A3424);
                 cairo_fill(cr);
-                glow(cr, fx, fy - 6, 16, 0xFFB347, 0.7);
-                ellipsePath(cr, fx, fy - 6, 4, 7);
+                glow(cr, fx, fy - 8, 18, 0xFFB347, 0.7);
+                ellipsePath(cr, fx, fy - 7, 3.5, 6);
                 setRgb(cr, 0xFFD27A);
                 cairo_fill(cr);
             } else {
-                cairo_rectangle(cr, fx - 12, fy - 24, 24, 40);
+                cairo_move_to(cr, fx - 10, b.y - 8);
+                cairo_line_to(cr, fx + 10, b.y - 8);
+                cairo_line_to(cr, fx + 10, b.y + b.h - 2);
+                cairo_line_to(cr, fx, b.y + b.h - 8);
+                cairo_line_to(cr, fx - 10, b.y + b.h - 2);
+                cairo_close_path(cr);
                 setRgb(cr, p.wallAccent);
                 cairo_fill(cr);
-                cairo_move_to(cr, fx - 12, fy + 16);
-                cairo_line_to(cr, fx, fy + 8);
-                cairo_line_to(cr, fx + 12, fy + 16);
-                cairo_line_to(cr, fx + 12, fy + 24);
-                cairo_line_to(cr, fx - 12, fy + 24);
-                setRgb(cr, 0x000000, 0.0);
-                cairo_new_path(cr);
-                starPath(cr, fx, fy - 5, 7, 3, 5);
+                starPath(cr, fx, b.y + 4, 5, 2, 5);
                 setRgb(cr, 0xF4D47A);
                 cairo_fill(cr);
             }
             break;
-        case 3: // a crystal cluster
+        case 2: // a pipe outlet, dripping
+            ellipsePath(cr, fx, fy, 9, 8);
+            setRgb(cr, 0x55645E);
+            cairo_fill(cr);
+            ellipsePath(cr, fx, fy, 6, 5);
+            setRgb(cr, 0x0E1A18);
+            cairo_fill(cr);
+            cairo_rectangle(cr, fx - 2, fy + 4, 4, b.h);
+            setRgb(cr, 0x4FB8A0, 0.7);
+            cairo_fill(cr);
+            break;
+        case 3: // crystals growing from the rock
             for (int i = 0; i < 3; ++i) {
-                const double x = fx + (i - 1) * 8, hgt = rng.range(14, 26);
-                cairo_move_to(cr, x - 4, fy + 10);
-                cairo_line_to(cr, x, fy + 10 - hgt);
-                cairo_line_to(cr, x + 4, fy + 10);
+                const double x = fx + (i - 1) * 7, hgt = rng.range(12, 22);
+                cairo_move_to(cr, x - 4, b.y + 4);
+                cairo_line_to(cr, x, b.y + 4 - hgt);
+                cairo_line_to(cr, x + 4, b.y + 4);
                 cairo_close_path(cr);
-                setRgb(cr, p.wallAccent, 0.9);
+                setRgb(cr, p.wallAccent, 0.95);
                 cairo_fill(cr);
             }
-            glow(cr, fx, fy, 22, p.wallAccent, 0.35);
+            glow(cr, fx, b.y, 20, p.wallAccent, 0.4);
             break;
+        }
+    } else {
+        // Side walls: something standing on the top surface.
+        const Box& b = solid.front();
+        const double fx = b.x + b.w * 0.5 + (piece == "left_wall" ? -10 : 10);
+        const double fy = variant == 1 ? 50 : 118;
+        softEllipse(cr, fx + 2, fy + 10, 16, 6, 0.5);
+        if (theme == 3) {
+            for (int i = 0; i < 3; ++i) {
+                cairo_move_to(cr, fx - 10 + i * 8, fy + 10);
+                cairo_line_to(cr, fx - 6 + i * 8, fy - 14 + i * 4);
+                cairo_line_to(cr, fx - 2 + i * 8, fy + 10);
+                cairo_close_path(cr);
+                setRgb(cr, p.wallAccent);
+                cairo_fill(cr);
+            }
+        } else {
+            // A barrel or crate.
+            if (variant == 1) {
+                ellipsePath(cr, fx, fy, 12, 12);
+                setRgb(cr, 0x8A5A2A);
+                cairo_fill_preserve(cr);
+                setRgb(cr, 0x3A2410);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                ellipsePath(cr, fx, fy, 7, 7);
+                setRgb(cr, 0x5A3A1A);
+                cairo_stroke(cr);
+            } else {
+                roundedRect(cr, fx - 12, fy - 12, 24, 24, 2);
+                setRgb(cr, 0xA07040);
+                cairo_fill_preserve(cr);
+                setRgb(cr, 0x3A2410);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                cairo_move_to(cr, fx - 12, fy - 12);
+                cairo_line_to(cr, fx + 12, fy + 12);
+                cairo_stroke(cr);
+            }
         }
     }
 }
