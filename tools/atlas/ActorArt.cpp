@@ -445,14 +445,14 @@ void addKind(AtlasBuilder& b, const std::string& clip, const Figure& fig, int ox
     const double fx = w / 2.0, fy = geo::kHexCentreY - oy;
     b.addClip(clip, frames, w, h, [&](cairo_t* cr, double, double, int i, int n) {
         paintFigure(cr, fig, fx, fy, static_cast<double>(i) / n);
-    });
+    }, true);
 }
 
 void addFrozen(AtlasBuilder& b, const std::string& name, const Figure& fig, int ox, int oy, bool cracked) {
     const int w = frameW(ox), h = frameH(oy);
     b.add(name, w, h, [&](cairo_t* cr, double fw, double fh) {
         paintFrozen(cr, fig, fw / 2.0, geo::kHexCentreY - oy, fw, fh, cracked);
-    });
+    }, true);
 }
 
 } // namespace

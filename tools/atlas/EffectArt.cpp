@@ -314,19 +314,22 @@ void paintTerrainAndEffects(AtlasBuilder& b) {
                 arrowShape(cr, cx + std::cos(angle) * push, cy + std::sin(angle) * push, angle, 26, colour, 0.75 + 0.25 * k);
             }, true);
         }
-    b.addClip("hud_overlay_gale", 8, 288, 258, [](cairo_t* cr, double, double, int i, int n) {
+    b.addClip("hud_overlay_gale", 6, 288, 258, [](cairo_t* cr, double, double, int i, int n) {
+        // Four gusts a quarter turn apart: a quarter turn per loop repeats seamlessly.
         const double cx = 144, cy = 129, t = static_cast<double>(i) / n;
-        for (int r = 0; r < 4; ++r) {
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, 1, 0.86);
-            cairo_rotate(cr, 2 * M_PI * t + r * M_PI / 2);
-            cairo_arc(cr, 0, 0, 120 - r * 6, 0, M_PI * 0.6);
-            cairo_restore(cr);
-            setRgb(cr, kAirColour, 0.55);
-            cairo_set_line_width(cr, 4);
-            cairo_stroke(cr);
-        }
+        for (int r = 0; r < 4; ++r)
+            for (int layer = 0; layer < 2; ++layer) {
+                cairo_save(cr);
+                cairo_translate(cr, cx, cy);
+                cairo_scale(cr, 1, 0.86);
+                cairo_rotate(cr, M_PI / 2 * (t + r));
+                cairo_arc(cr, 0, 0, layer ? 104 : 120, layer ? 0.3 : 0, layer ? M_PI * 0.55 : M_PI * 0.6);
+                cairo_restore(cr);
+                setRgb(cr, layer ? 0xFFFFFF : kAirColour, layer ? 0.45 : 0.6);
+                cairo_set_line_width(cr, layer ? 2.5 : 4);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_stroke(cr);
+            }
     }, true);
     b.addClip("hud_overlay_rotisserie", 8, 126, 130, [](cairo_t* cr, double, double, int i, int n) {
         const double cx = 63, cy = 65, t = static_cast<double>(i) / n;

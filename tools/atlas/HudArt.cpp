@@ -264,8 +264,8 @@ void paintOrb(cairo_t* cr, double w, double h, int value, uint32_t c, bool flash
 } // namespace
 
 void paintHud(AtlasBuilder& b) {
-    b.add("hudmain_back", 320, 568, [](cairo_t* cr, double, double) { paintHudBack(cr); });
-    b.add("hudmain_front", 320, 568, [](cairo_t* cr, double, double) { paintHudFront(cr); });
+    b.add("hudmain_back", 320, 568, [](cairo_t* cr, double, double) { paintHudBack(cr); }, true);
+    b.add("hudmain_front", 320, 568, [](cairo_t* cr, double, double) { paintHudFront(cr); }, true);
     b.add("hudback", 320, 80, [](cairo_t* cr, double, double) {
         cairo_rectangle(cr, 0, 0, 320, 80);
         fillVertical(cr, 0, 80, 0x0E1226, 0x1E2644, 0.92);
