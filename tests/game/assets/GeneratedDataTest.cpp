@@ -397,6 +397,27 @@ TEST_F(ColourMaps, TutorialMarkersSitInTheirDirections) {
     EXPECT_EQ(rgbAt(tilted.get(), x, y), 0x00FFFFu);
 }
 
+TEST_F(ColourMaps, DecodeTheSameOnShortAndTallScreens) {
+    // The game reads a tap at stage (x, y) at map (x, y - A); the camera keeps
+    // the hero A lower on a tall screen, so taps around him decode alike.
+    for (int a : {0, 44}) {
+        SCOPED_TRACE(a);
+        auto decode = [&](const SDL_Surface* map, double sx, double sy) {
+            return colourIndex(rgbAt(map, static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)) - a));
+        };
+        const double hx = cx, hy = cy + a; // the hero's hex centre on the stage
+        EXPECT_EQ(decode(plain.get(), hx, hy), -1);
+        EXPECT_EQ(decode(plain.get(), hx + 60, hy), 1);      // E
+        EXPECT_EQ(decode(plain.get(), hx - 60, hy), 4);      // W
+        EXPECT_EQ(decode(plain.get(), hx + 30, hy - 52), 0); // NE
+        EXPECT_EQ(decode(tilted.get(), hx, hy - 86), 0);     // TN
+        EXPECT_EQ(decode(tilted.get(), hx + 75, hy - 43), 1); // TNE
+        // The bands outside the map and the HUD bars do nothing.
+        EXPECT_EQ(decode(plain.get(), 160, a / 2.0), -1);
+        EXPECT_EQ(decode(plain.get(), 160, 480 + 1.5 * a - 1), -1);
+    }
+}
+
 TEST(SpellPickerMap, OffersAndLearnButtonCarryTheirColours) {
     IMG_Init(IMG_INIT_PNG);
     Surface m = loadPicture(dataPath(an::kSpellPickColorMap));
