@@ -244,7 +244,16 @@ int main(int argc, char** argv) {
             Buffer b(kRate, it->second.seconds);
             uint64_t seed = 1;
             for (const Tone& t : it->second.tones) b.add(t, seed++);
+            // Peak-normalised, then steady tones are brought down to a common
+            // loudness so that no effect shouts over the others; the typing
+            // blip plays once per letter and stays softer still.
             b.normalise(0.85);
+            double sum = 0;
+            for (float v : b.data()) sum += static_cast<double>(v) * v;
+            const double rms = std::sqrt(sum / static_cast<double>(b.data().size()));
+            const double target = name == "doot" ? 0.12 : 0.22;
+            if (rms > target)
+                for (float& v : b.data()) v = static_cast<float>(v * target / rms);
             writeWav(root + "/assets/sound/" + name + ".wav", b);
             ++count;
         }
