@@ -186,10 +186,18 @@ void Level::cleanUp() {
     plat::Runtime::get().display().scheduler().purge();
 }
 
+std::pair<int, int> Level::matrixExtent() const {
+    // A damaged save may claim far more columns or rows than its matrix holds; walks stop at the matrix.
+    int rows = 0;
+    for (const auto& column : matrixOfTiles) rows = std::max(rows, static_cast<int>(column.size()));
+    return {std::clamp(width, 0, static_cast<int>(matrixOfTiles.size())), std::clamp(height, 0, rows)};
+}
+
 std::string Level::tileMatrixToString() const {
     std::string out;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    const auto [columns, rows] = matrixExtent();
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
             auto t = getTileByCoordinates(x, y);
             out += !t ? ' ' : t->isAWall ? 'W' : t->isTile ? '#' : '~';
         }

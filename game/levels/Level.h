@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/IntPoint.h"
@@ -148,6 +149,8 @@ public:
 
 private:
     void sortBoard();
+    /// Columns and rows to walk: width and height, but never past the matrix.
+    std::pair<int, int> matrixExtent() const;
 
     std::shared_ptr<MapTiles> wallLayer_;
     std::shared_ptr<MapTiles> waterLayer_;

@@ -105,8 +105,9 @@ IntPoint Level::correctPillarOffset() const {
 // ---- Floor ----
 
 void Level::drawTiles(bool addToContainers) {
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+    const auto [columns, rows] = matrixExtent();
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
             auto t = getTileByCoordinates(x, y);
             if (t && t->isWalkable()) drawTile(x, y);
         }

@@ -279,3 +279,24 @@ TEST_F(LevelTest, ResumedBoardHasTheSameWalls) {
     // The floe tile is walkable, so the floor of the resumed board has one picture more.
     EXPECT_EQ(loaded->mapTiles->sprite->numChildren(), original->mapTiles->sprite->numChildren() + 1);
 }
+
+TEST_F(LevelTest, DamagedSizeDrawsOnlyTheSavedMatrix) {
+    // A save whose width and height were damaged to huge values still draws at once, from its matrix.
+    land(3, 3, 6, 5);
+    level().drawTiles(true);
+    level().drawTheWalls();
+    const std::string picture = level().tileMatrixToString();
+    std::string text = save(level());
+    const std::string sizes = "i30:i25:";
+    const auto at = text.find(sizes);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, sizes.size(), "i2000000000:i2000000000:");
+    auto loaded = load(text);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->width, 2000000000);
+    Registry::gameState->level = loaded;
+    loaded->drawTiles(false);
+    loaded->drawTheWalls();
+    EXPECT_EQ(loaded->mapTiles->sprite->numChildren(), 4 * 3);
+    EXPECT_EQ(loaded->tileMatrixToString(), picture);
+}
