@@ -21,7 +21,7 @@ void printHelp() {
         "Usage: kelto [options]\n"
         "  --size WxH          window size in pixels (default 360x640; 320x480 gives the short screen)\n"
         "  --data DIR          folder holding the game's generated data (default: the build's gamedata)\n"
-        "  --measure-startup  print the time from process start to the first title frame, then exit\n"
+        "  --measure-startup   print the time from process start to the first title frame, then exit\n"
         "  --help              print this help and exit\n");
 }
 
