@@ -191,3 +191,32 @@ TEST_F(BoardObjectTest, TerrainJoinsTheUpkeepListWhenMade) {
     level().remove(floe.get());
     EXPECT_EQ(upkeep.size(), 1u);
 }
+
+TEST_F(BoardObjectTest, SavedMemberOrders) {
+    // Members are written and read by position, so each class's whole list is part of the file format.
+    const std::vector<std::string> boardObject{
+        "currentClip",         "overlayBitmap",    "overlayType",      "originalOffset",
+        "deserializationTile", "deserializationSort", "deserializationX", "deserializationY",
+        "originalDisplayOrderValue", "offset",   "shadowOffset",     "displayShadow",
+        "lastUpdate"};
+    std::vector<std::string> terrain = boardObject;
+    terrain.insert(terrain.end(), {"terrainType", "remainingLifetime"});
+    const std::vector<std::string> tileMembers{
+        "isTile", "isExit", "isAStartingTile", "safeFromWalls", "hasBeenTraversed", "isAWall", "coordinates",
+        "solidActor", "slime", "squid", "orb", "scroll", "exitTile", "flame", "floe", "current", "bubblingWater",
+        "highlight", "drownCount"};
+    auto names = [](plat::ISerialize& o) {
+        std::vector<std::string> out;
+        for (const auto& m : o.makeSerialMembers()) out.push_back(m.memberName());
+        return out;
+    };
+    AnimatedObject obj(actorClip());
+    auto floe = Terrain::create<Floe>(TerrainType::Floe, actorClip());
+    Tile tileRecord;
+    EXPECT_EQ(names(obj), boardObject);
+    EXPECT_EQ(names(*floe), terrain);
+    EXPECT_EQ(names(tileRecord), tileMembers);
+    // An object being read back has no sprite yet: its list only names the same members.
+    AnimatedObject restored{plat::kRestore};
+    EXPECT_EQ(names(restored), boardObject);
+}
