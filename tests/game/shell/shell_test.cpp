@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "config/Configuration.h"
@@ -114,17 +115,23 @@ TEST_F(RootTest, NewGameDestroysThePreviousGameAndCancelsTimers) {
     ASSERT_TRUE(first && first->initialized());
 
     bool fired = false;
+    auto& clips = plat::Runtime::get().display().scheduler();
+    auto clip = std::make_shared<plat::MovieClip>(std::vector<plat::TexturePtr>{plat::Texture::empty(4, 4)});
     plat::Tweener::timer(0.5)->onComplete([&] { fired = true; });
+    clips.add(clip);
     root->newGame();
     EXPECT_FALSE(first->initialized());   // its listeners are gone
     EXPECT_NE(Registry::gameState, first);
     EXPECT_EQ(Registry::currentState, Registry::gameState);
+    EXPECT_FALSE(clips.contains(clip.get()));   // the old screen's clips no longer animate
     plat::Runtime::get().advance(1.0);
     EXPECT_FALSE(fired);
 
     plat::Tweener::timer(0.5)->onComplete([&] { fired = true; });
+    clips.add(clip);
     root->showTitle();
     EXPECT_TRUE(std::dynamic_pointer_cast<TitleState>(Registry::currentState));
+    EXPECT_FALSE(clips.contains(clip.get()));
     plat::Runtime::get().advance(1.0);
     EXPECT_FALSE(fired);
     // The destroyed game is still named until the next game starts.
