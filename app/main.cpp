@@ -12,7 +12,6 @@
 #include "shell/Main.h"
 #include "states/TitleState.h"
 #include "terrain/TerrainFactory.h"
-#include "terrain/TerrainFactory.h"
 
 namespace {
 
