@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "assets/AssetNames.h"
 #include "core/Registry.h"
 #include "plat/Assets.h"
 #include "plat/Runtime.h"
@@ -62,11 +63,13 @@ int main(int argc, char** argv) {
         }
     }
     plat::Assets::setRoot(dataDir);
-    for (const char* essential : {"wallsheet.png", "KeltoCharacters.png", "assets/pics/actors/font.xml"}) {
+    namespace an = kelto::assetnames;
+    for (const std::string_view name : {an::kWallAtlasPng, an::kCharAtlasPng, an::kFontXml}) {
+        const std::string essential(name);
         if (!plat::Assets::exists(essential)) {
             std::fprintf(stderr, "kelto: the game data in '%s' is incomplete ('%s' is missing); build it with "
                                  "scripts/play or point --data at a built gamedata folder\n",
-                         dataDir.c_str(), essential);
+                         dataDir.c_str(), essential.c_str());
             return 1;
         }
     }

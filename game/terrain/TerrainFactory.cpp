@@ -1,5 +1,6 @@
 #include "terrain/TerrainFactory.h"
 
+#include "assets/AssetNames.h"
 #include "core/Kelto.h"
 #include "core/Registry.h"
 #include "plat/Runtime.h"
@@ -13,12 +14,12 @@
 namespace kelto {
 
 namespace {
-constexpr const char* kFontPicture = "assets/pics/actors/font.png";
-constexpr const char* kFontXml = "assets/pics/actors/font.xml";
-constexpr const char* kWallPicture = "wallsheet.png";
-constexpr const char* kWallXml = "assets/pics/actors/wallsheet.xml";
-constexpr const char* kCharPicture = "KeltoCharacters.png";
-constexpr const char* kCharXml = "assets/pics/actors/KeltoCharacters.xml";
+const std::string kFontPicture(assetnames::kFontPng);
+const std::string kFontXml(assetnames::kFontXml);
+const std::string kWallPicture(assetnames::kWallAtlasPng);
+const std::string kWallXml(assetnames::kWallAtlasXml);
+const std::string kCharPicture(assetnames::kCharAtlasPng);
+const std::string kCharXml(assetnames::kCharAtlasXml);
 
 std::string& lastLoadError() {
     static std::string error;
@@ -40,10 +41,10 @@ void traceMissing(const std::string& what) {
     if (reported.insert(what).second) PLAT_TRACE("TerrainFactory", "picture", "missing atlas picture " + what);
 }
 
-std::shared_ptr<plat::TextureAtlas> makeAtlas(const plat::BitmapPtr& picture, const char* pictureName,
-                                              const char* xmlPath) {
+std::shared_ptr<plat::TextureAtlas> makeAtlas(const plat::BitmapPtr& picture, const std::string& pictureName,
+                                              const std::string& xmlPath) {
     if (!picture) {
-        failLoading(std::string("cannot read ") + pictureName + " in " + plat::Assets::root());
+        failLoading("cannot read " + pictureName + " in " + plat::Assets::root());
         return nullptr;
     }
     try {
