@@ -6,7 +6,6 @@
 #include <string>
 
 #include "plat/Assets.h"
-#include "plat/Font.h"
 #include "terrain/TerrainFactory.h"
 #include "ui/KeltoTextField.h"
 
@@ -19,13 +18,7 @@ const std::string kLine = "Kelto, the barrier is failing. Walk to the glowing ex
 struct FontInPlace {
     FontInPlace() {
         plat::Assets::setRoot(KELTO_DATA_DIR);
-        try {
-            auto picture = plat::Assets::loadBitmap("assets/pics/actors/font.png");
-            kelto::TerrainFactory::bitmapFont = std::make_shared<plat::BitmapFont>(
-                plat::Texture::fromBitmap(*picture), plat::Assets::loadText("assets/pics/actors/font.xml"));
-        } catch (const plat::AssetError&) {
-            // reported as a skipped run
-        }
+        kelto::TerrainFactory::loadFont();   // a missing font is reported as a skipped run
     }
     ~FontInPlace() { kelto::TerrainFactory::bitmapFont.reset(); }
     explicit operator bool() const { return kelto::TerrainFactory::bitmapFont != nullptr; }

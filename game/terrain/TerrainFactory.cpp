@@ -57,16 +57,22 @@ std::shared_ptr<plat::TextureAtlas> makeAtlas(const plat::BitmapPtr& picture, co
 }
 } // namespace
 
-void TerrainFactory::init() {
-    lastLoadError().clear();
+bool TerrainFactory::loadFont() {
     try {
         auto picture = plat::Assets::loadBitmap(kFontPicture);
         bitmapFont = std::make_shared<plat::BitmapFont>(plat::Texture::fromBitmap(*picture),
                                                         plat::Assets::loadText(kFontXml), kFontXml);
+        return true;
     } catch (const plat::AssetError& e) {
-        // Text is drawn as nothing without a font; the atlases may still come in.
         PLAT_TRACE("TerrainFactory", "init", std::string("Error occurred: ") + e.what());
+        return false;
     }
+}
+
+void TerrainFactory::init() {
+    lastLoadError().clear();
+    // Text is drawn as nothing without a font; the atlases may still come in.
+    loadFont();
     plat::Assets::loadBitmapAsync(kWallPicture, [](plat::BitmapPtr picture) { onCompleteWall(picture); });
 }
 

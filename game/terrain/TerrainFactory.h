@@ -25,6 +25,9 @@ public:
     /// error stream and ends the main loop, and loadError() then names it (the program exits
     /// with a failure status instead of waiting on the loading screen).
     static void init();
+    /// Reads the bitmap font from the data folder into bitmapFont; false (and a trace line)
+    /// when it cannot be read, leaving bitmapFont as it was.
+    static bool loadFont();
     static void onCompleteWall(const plat::BitmapPtr& picture);
     static void onCompleteSprites(const plat::BitmapPtr& picture);
 

@@ -38,8 +38,7 @@ class TextFit : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         plat::Assets::setRoot(KELTO_DATA_DIR);
-        TerrainFactory::init();              // the font is read at once; the atlases are not needed here
-        plat::Assets::clearPendingForTest();
+        TerrainFactory::loadFont();
     }
     static void TearDownTestSuite() { TerrainFactory::releaseAll(); }
 

@@ -47,9 +47,7 @@ class TextField : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::Assets::setRoot(KELTO_DATA_DIR);
-        auto picture = plat::Assets::loadBitmap("assets/pics/actors/font.png");
-        kelto::TerrainFactory::bitmapFont = std::make_shared<plat::BitmapFont>(
-            plat::Texture::fromBitmap(*picture), plat::Assets::loadText("assets/pics/actors/font.xml"));
+        ASSERT_TRUE(kelto::TerrainFactory::loadFont()) << "the generated font did not load";
     }
     void TearDown() override { kelto::TerrainFactory::releaseAll(); }
 };
