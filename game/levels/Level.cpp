@@ -43,11 +43,11 @@ constexpr TilesetLook kTilesets[] = {
     {Configuration::Cave, "caves_", 0x000306, 0x000306},
     {Configuration::Castle, "castle_", 0xBDA295, 0x003341},
 };
+} // namespace
 
-plat::TexturePtr wallFrame(const std::string& name) {
+plat::TexturePtr Level::wallFrame(const std::string& name) {
     return TerrainFactory::wallAtlas ? TerrainFactory::wallAtlas->getTexture(name) : nullptr;
 }
-} // namespace
 
 void Level::initStatics() {
     if (gStaticsMade) return;

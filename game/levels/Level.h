@@ -151,6 +151,8 @@ private:
     void sortBoard();
     /// Columns and rows to walk: width and height, but never past the matrix.
     std::pair<int, int> matrixExtent() const;
+    /// The wall atlas's frame of this name; nullptr when the atlas or the frame is missing.
+    static plat::TexturePtr wallFrame(const std::string& name);
 
     std::shared_ptr<MapTiles> wallLayer_;
     std::shared_ptr<MapTiles> waterLayer_;

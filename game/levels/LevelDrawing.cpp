@@ -17,10 +17,6 @@ namespace kelto {
 
 namespace {
 
-plat::TexturePtr wallFrame(const std::string& name) {
-    return TerrainFactory::wallAtlas ? TerrainFactory::wallAtlas->getTexture(name) : nullptr;
-}
-
 struct Box {
     float x, y, w, h;
 };
