@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "assets/AssetNames.h"
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "core/Utils.h"
@@ -64,18 +65,13 @@ plat::Rect unionOf(const plat::Rect& a, const plat::Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The variants the asset list has drawn for each tileset.
 int highestVariant(const std::string& piece, const std::string& prefix) {
-    struct Row {
-        const char* prefix;
-        int top, side;
-    };
-    static constexpr Row rows[] = {
-        {"cellar_", 2, 2}, {"dungeon_", 2, 2}, {"sewer_", 2, 1}, {"caves_", 1, 0}, {"castle_", 1, 1},
-    };
-    for (const Row& r : rows) {
-        if (prefix != r.prefix) continue;
-        if (piece == Level::TOP_WALL) return r.top;
-        if (piece == Level::LEFT_WALL || piece == Level::RIGHT_WALL) return r.side;
+    namespace an = assetnames;
+    for (std::size_t t = 0; t < an::kTilesets.size(); ++t) {
+        if (prefix != an::kTilesets[t]) continue;
+        if (piece == Level::TOP_WALL) return an::kTopWallVariants[t];
+        if (piece == Level::LEFT_WALL || piece == Level::RIGHT_WALL) return an::kSideWallVariants[t];
         return 0;
     }
     return 0;
