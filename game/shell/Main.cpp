@@ -39,9 +39,7 @@ void Main::start() {
     plat::Assets::loadBitmapAsync("taptocontinue.png", [this, alive](plat::BitmapPtr bmp) {
         if (!alive.expired() && *alive.lock()) onTapLoaded(bmp);
     });
-    if (runtime.osName().rfind("iPhone", 0) == 0) {
-        // Nothing to ask for: a desktop process keeps running in the background anyway.
-    }
+    // No background time to ask for: a desktop process keeps running in the background anyway.
 }
 
 bool Main::loadingShown() const { return loadingText_ && loadingText_->parent() != nullptr; }
