@@ -12,7 +12,6 @@
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "effects/MapTiles.h"
-#include "levels/BoardClasses.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
 #include "plat/Assets.h"
@@ -105,7 +104,6 @@ protected:
     void SetUp() override {
         plat::Random::seed(7);
         registerSavedClasses();
-        registerBoardSavedClasses();
         TileLocator::initNeighbors();
         TerrainFactory::wallAtlas = makeWallAtlas();
         TerrainFactory::textureAtlas = makeCharacterAtlas();
