@@ -17,7 +17,7 @@ Startup::Geometry Startup::measure(int w, int h) {
     const int adjustment = isWidescreen(w, h) ? kTallScreenAdjustment : 0;
     const double sx = w / static_cast<double>(kLogicalWidth);
     const double sy = h / static_cast<double>(kBaseLogicalHeight);
-    return Geometry{adjustment, sx > sy ? sy : sx, kBaseLogicalHeight + 2.0f * adjustment};
+    return Geometry{adjustment, sx, sy, sx > sy ? sy : sx, kBaseLogicalHeight + 2.0f * adjustment};
 }
 
 void Startup::added() {
@@ -27,10 +27,8 @@ void Startup::added() {
     const Geometry g = measure(w, h);
     Registry::iOSadjustment = g.adjustment;
     Registry::scale = g.scale;
-    const double sx = w / static_cast<double>(kLogicalWidth);
-    const double sy = h / static_cast<double>(kBaseLogicalHeight);
-    PLAT_TRACE("Startup", "added", fmt::format("screenHeightFactor: {}", sy));
-    PLAT_TRACE("Startup", "added", fmt::format("screenWidthFactor: {}", sx));
+    PLAT_TRACE("Startup", "added", fmt::format("screenHeightFactor: {}", g.heightFactor));
+    PLAT_TRACE("Startup", "added", fmt::format("screenWidthFactor: {}", g.widthFactor));
     PLAT_TRACE("Startup", "added", fmt::format("screenHeightMax: {}", h));
     PLAT_TRACE("Startup", "added", fmt::format("screenWidthMax: {}", w));
 

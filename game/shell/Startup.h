@@ -18,6 +18,8 @@ public:
     /// What the start-up decides from the full-screen size in device pixels.
     struct Geometry {
         int adjustment;        // tall-screen adjustment, 0 or 44
+        double widthFactor;    // full width / 320
+        double heightFactor;   // full height / 480
         double scale;          // the smaller of the two screen factors
         float logicalHeight;   // 480 + 2 * adjustment
     };
