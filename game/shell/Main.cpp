@@ -116,7 +116,7 @@ void Main::showOverlay() {
 
 void Main::onClickButton(plat::Event& event) {
     if (!goButton_) return;
-    // Removal is deferred by one reference: this handler runs inside the overlay's own dispatch.
+    // Hold the overlay until this handler returns: it runs inside the overlay's own dispatch.
     auto keep = goButton_;
     goButton_->removeFromParent(true);
     goButton_.reset();

@@ -6,11 +6,14 @@
 
 namespace kelto {
 
-GameState::~GameState() {
-    // A game dropped without destroy() must not leave listeners on the runtime stage.
+// A game dropped without destroy() must not leave listeners on the runtime stage.
+GameState::~GameState() { dropListeners(); }
+
+void GameState::dropListeners() {
     auto& stage = plat::Runtime::get().stage();
-    if (keyListener_) stage.removeEventListener(keyListener_);
     if (frameListener_) stage.removeEventListener(frameListener_);
+    if (keyListener_) stage.removeEventListener(keyListener_);
+    frameListener_ = keyListener_ = 0;
 }
 
 void GameState::init() {
@@ -25,10 +28,7 @@ void GameState::init() {
 }
 
 void GameState::destroy() {
-    auto& stage = plat::Runtime::get().stage();
-    if (frameListener_) stage.removeEventListener(frameListener_);
-    if (keyListener_) stage.removeEventListener(keyListener_);
-    frameListener_ = keyListener_ = 0;
+    dropListeners();
     removeChildren(true);
 }
 

@@ -39,6 +39,7 @@ public:
     virtual void update() {}
 
 private:
+    void dropListeners();
     int keyListener_ = 0;
     int frameListener_ = 0;
 };
