@@ -7,7 +7,7 @@
 
 #include "plat/Assets.h"
 #include "terrain/TerrainFactory.h"
-#include "ui/KeltoTextField.h"
+#include "text/KeltoTextField.h"
 
 namespace {
 

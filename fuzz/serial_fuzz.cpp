@@ -14,7 +14,7 @@
 #include "core/Kinds.h"
 #include "plat/Serial.h"
 #include "save/ISerialize.h"
-#include "save/KeltoProgressObject.h"
+#include "progress/KeltoProgressObject.h"
 #include "save/KeltoVersionObject.h"
 #include "save/MetaGameObject.h"
 

@@ -4,16 +4,17 @@
 #include <limits>
 
 #include "config/Configuration.h"
-#include "core/Kelto.h"
-#include "states/GameState.h"
+#include "services/RunningGame.h"
+#include "services/Screens.h"
+#include "services/Service.h"
 
 namespace kelto {
 
 double Registry::scale = std::numeric_limits<double>::quiet_NaN();
 
-Level* Registry::level() { return gameState ? gameState->level.get() : nullptr; }
-Hud* Registry::hud() { return gameState ? gameState->hud.get() : nullptr; }
-Score* Registry::score() { return gameState ? gameState->score.get() : nullptr; }
+Level* Registry::level() { return Service<RunningGame>::get().currentLevel().get(); }
+Hud* Registry::hud() { return Service<RunningGame>::get().currentHud(); }
+Score* Registry::score() { return Service<RunningGame>::get().currentScore(); }
 
 bool Registry::isPlayMode() {
     return difficulty != Configuration::TUTORIAL && difficulty != Configuration::DEBUG &&
@@ -24,17 +25,18 @@ void Registry::startStoryMode() {
     difficulty = Configuration::STORY;
     inputMode = Configuration::CUTSCENE;
     rankedGame = false;
-    if (KELTOMAIN) KELTOMAIN->newGame();
+    Service<Screens>::get().newGame();
 }
 
 void Registry::startTutorial() {
     difficulty = Configuration::TUTORIAL;
     inputMode = Configuration::CUTSCENE;
     rankedGame = false;
-    if (KELTOMAIN) KELTOMAIN->newGame();
+    Service<Screens>::get().newGame();
 }
 
 void Registry::resetAll() {
+    clearServices();
     KELTOMAIN = nullptr;
     currentState.reset();
     gameState.reset();

@@ -62,7 +62,7 @@ int Utils::getMasterModeScoreGoal(int ladderLevel) {
 
 IntPoint Utils::monsterAttackOffsetForDirection(std::optional<Direction> fromHeroToAttacker) {
     if (!fromHeroToAttacker) return IntPoint(0, 0);
-    return monsterAttackOffsets[static_cast<std::size_t>(index(*fromHeroToAttacker))];
+    return monsterAttackOffsets[static_cast<std::size_t>(*fromHeroToAttacker)];
 }
 
 } // namespace kelto

@@ -6,12 +6,12 @@
 
 #include "core/IntPoint.h"
 #include "core/Kinds.h"
-#include "world/Direction.h"
 
 namespace kelto {
 
 class Actor;
 class Tile;
+enum class Direction : int;
 
 /// Static helpers used across the game: random picks (all from plat::Random, the one seedable source),
 /// list look-up, the hex distance, the tile-to-pixel layout and the ladder's experience and goal rules.

@@ -10,7 +10,8 @@
 #include "plat/Runtime.h"
 #include "plat/Tween.h"
 #include "save/SerialKinds.h"
-#include "states/State.h"
+#include "services/SegmentIndicator.h"
+#include "services/Service.h"
 #include "terrain/BubblingWater.h"
 #include "terrain/TerrainFactory.h"
 #include "world/DisplayOrder.h"
@@ -65,7 +66,8 @@ Level::Level()
     initStatics();
     plat::Runtime::get().display().scheduler().purge();
     plat::Tweener::reset();
-    // The HUD's segment timer, cancelled just above, is restarted here once the HUD exists.
+    // The reset just above stops the HUD's segment timer too.
+    Service<SegmentIndicator>::get().kickStartSegmentIndicator();
     texture = wallFrame(tileset + "floor");
 }
 

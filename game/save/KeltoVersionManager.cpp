@@ -1,6 +1,5 @@
 #include "save/KeltoVersionManager.h"
 
-#include "save/KeltoProgressManager.h"
 #include "save/RecordStore.h"
 
 namespace kelto {
@@ -14,11 +13,11 @@ bool KeltoVersionManager::Load() { return record_store::load(keltoVersioning, sh
 
 bool KeltoVersionManager::Save() { return record_store::save(keltoVersioning, sharedObjectName); }
 
-bool KeltoVersionManager::Versioning(int currentVersion) {
+bool KeltoVersionManager::Versioning(int currentVersion, const std::function<void()>& wipeGameInProgress) {
     if (Load() && keltoVersioning->getVersion() == currentVersion) return true;
     if (!keltoVersioning) keltoVersioning = std::make_shared<KeltoVersionObject>();
     keltoVersioning->setVersion(currentVersion);
-    KeltoProgressManager::getInstance().wipeProgress();
+    if (wipeGameInProgress) wipeGameInProgress();
     Save();
     return false;
 }

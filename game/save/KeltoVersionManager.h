@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,9 +13,9 @@ public:
     static KeltoVersionManager& getInstance();
 
     /// True when the stored version is `currentVersion`. Otherwise (none stored, another one, or an
-    /// unreadable record) wipes the game in progress, stores `currentVersion` and answers false; the
-    /// lifetime record is never touched.
-    bool Versioning(int currentVersion);
+    /// unreadable record) runs wipeGameInProgress, then stores `currentVersion` and answers false;
+    /// the lifetime record is never touched.
+    bool Versioning(int currentVersion, const std::function<void()>& wipeGameInProgress);
     bool Load();
     bool Save();
 

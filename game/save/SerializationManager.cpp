@@ -1,14 +1,11 @@
 #include "save/SerializationManager.h"
 
-#include "core/Registry.h"
-#include "levels/Level.h"
 #include "plat/Services.h"
 #include "save/FileIO.h"
-#include "save/SavedClasses.h"
 
 namespace kelto {
 
-SerializationManager::SerializationManager() { registerSavedClasses(); }
+SerializationManager::SerializationManager() = default;
 
 SerializationManager& SerializationManager::getInstance() {
     static SerializationManager instance;
@@ -27,20 +24,6 @@ std::shared_ptr<ISerialize> SerializationManager::unserializeObject(const std::s
     auto obj = plat::SerialReader::unserialize(text, &error);
     if (!obj) PLAT_TRACE("SerializationManager", "unserializeObject", "unreadable text: " + error);
     return obj;
-}
-
-std::string SerializationManager::serializeLevel() {
-    Level* level = Registry::level();
-    return level ? serializeObject(*level) : std::string();
-}
-
-std::shared_ptr<Level> SerializationManager::unserializeLevel(const std::string& text) {
-    return std::dynamic_pointer_cast<Level>(unserializeObject(text));
-}
-
-std::shared_ptr<Level> SerializationManager::loadLevel() {
-    auto text = FileIO::getInstance().loadSharedObjectSavedGame();
-    return text ? unserializeLevel(*text) : nullptr;
 }
 
 } // namespace kelto

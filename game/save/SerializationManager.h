@@ -1,6 +1,7 @@
 #pragma once
 // Every saved text of the game is written and read here, so every text is
-// written with the object cache on and only registered classes are read.
+// written with the object cache on and only registered classes are read (the
+// start-up pass registers them: registerSavedClasses).
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     std::string serializeObject(ISerialize& obj);
     /// The object of the text's outermost record; none when the text cannot be read (traced).
     std::shared_ptr<ISerialize> unserializeObject(const std::string& text);
+
+    // The three level members are defined beside the level (levels/LevelSaving.cpp).
 
     /// The text of the running game's level; "" when no game runs.
     std::string serializeLevel();

@@ -1,6 +1,6 @@
 #include "shell/Main.h"
 
-#include "config/StartupPass.h"
+#include "shell/StartupPass.h"
 #include "plat/Assets.h"
 #include "plat/Runtime.h"
 #include "plat/Services.h"

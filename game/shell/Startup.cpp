@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Kelto.h"
+#include "shell/Kelto.h"
 #include "core/Registry.h"
 #include "plat/Runtime.h"
 #include "plat/Services.h"

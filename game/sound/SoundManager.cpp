@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "config/Configuration.h"
-#include "core/Registry.h"
-#include "levels/Generator.h"
 #include "plat/Audio.h"
 #include "plat/Services.h"
 #include "save/MetaGameManager.h"
 #include "sound/SoundEffect.h"
-#include "states/GameState.h"
 
 namespace kelto {
 
@@ -57,9 +54,8 @@ void SoundManager::stopMusic() {
     musicOn_ = false;
 }
 
-void SoundManager::startPlayModeMusic() {
-    const auto& game = Registry::gameState;
-    if (!game || !game->generator || game->generator->currentLevelIndex != 1) return;
+void SoundManager::startPlayModeMusic(int levelIndex) {
+    if (levelIndex != 1) return;
     static constexpr const char* picks[] = {SoundEffect::MUSIC_GAMEPLAY1, SoundEffect::MUSIC_STORYGAMEPLAY,
                                             SoundEffect::MUSIC_GAMEPLAY3};
     const int k = std::min(2, static_cast<int>(std::floor(plat::Random::next() * 3)));

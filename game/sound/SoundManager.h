@@ -26,8 +26,9 @@ public:
     static void stopMusic();
     static void setNoMusicPlaying() { musicPlaying_ = NOMUSIC; }
     static const std::string& getCurrentlyPlayingMusic() { return musicPlaying_; }
-    /// Play mode's first level: restarts one of three gameplay tracks, picked at random.
-    static void startPlayModeMusic();
+    /// At the first level of a play game (the builder's levelIndex 1): restarts one of three gameplay
+    /// tracks, picked at random; at later levels the track goes on.
+    static void startPlayModeMusic(int levelIndex);
 
     /// Sound setting off (saved), effects silent.
     static void mute();

@@ -1,13 +1,31 @@
 #include "states/GameState.h"
 
-#include "core/KeyboardHotkeys.h"
 #include "core/Registry.h"
 #include "plat/Runtime.h"
+#include "services/Screens.h"
+#include "services/Service.h"
 
 namespace kelto {
 
+GameState::GameState() {
+    Service<RunningGame>::set(this);
+    Service<UpkeepList>::set(this);
+}
+
 // A game dropped without destroy() must not leave listeners on the runtime stage.
-GameState::~GameState() { dropListeners(); }
+GameState::~GameState() {
+    dropListeners();
+    Service<RunningGame>::unset(this);
+    Service<UpkeepList>::unset(this);
+}
+
+bool GameState::mayCaptureProgress() const {
+    if (!shouldCaptureProgressInState()) return false;
+    const auto& top = Registry::currentState;
+    return !top || top.get() == this || top->shouldCaptureProgressInState();
+}
+
+void GameState::addUpkeepable(std::shared_ptr<Upkeepable> object) { listOfUpkeepables.push_back(std::move(object)); }
 
 void GameState::dropListeners() {
     auto& stage = plat::Runtime::get().stage();
@@ -23,7 +41,7 @@ void GameState::init() {
         frameListener_ = stage.addEventListener(plat::RuntimeEvents::EnterFrame, [this](plat::Event&) { update(); });
     if (!keyListener_)
         keyListener_ = stage.addEventListener(plat::RuntimeEvents::KeyUp, [](plat::Event& e) {
-            if (auto* key = dynamic_cast<plat::KeyEvent*>(&e)) KeyboardHotkeys::handleKeyPress(*key);
+            if (auto* key = dynamic_cast<plat::KeyEvent*>(&e)) Service<Screens>::get().handleDeviceKey(*key);
         });
 }
 

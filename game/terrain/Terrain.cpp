@@ -1,8 +1,8 @@
 #include "terrain/Terrain.h"
 
-#include "core/Registry.h"
 #include "save/SerialKinds.h"
-#include "states/GameState.h"
+#include "services/Service.h"
+#include "services/UpkeepList.h"
 
 namespace kelto {
 
@@ -14,8 +14,7 @@ Terrain::Terrain(plat::RestoreTag tag) : AnimatedObject(tag), remainingLifetime(
 Terrain::~Terrain() = default;
 
 void Terrain::addToUpkeepList() {
-    if (!Registry::gameState) return;
-    Registry::gameState->listOfUpkeepables.push_back(std::static_pointer_cast<Terrain>(shared_from_this()));
+    Service<UpkeepList>::get().addUpkeepable(std::static_pointer_cast<Terrain>(shared_from_this()));
 }
 
 void Terrain::registerSerialMembers(plat::SerialMembers& members) {

@@ -1,8 +1,6 @@
 #include "terrain/TerrainFactory.h"
 
 #include "assets/AssetNames.h"
-#include "core/Kelto.h"
-#include "core/Registry.h"
 #include "plat/Runtime.h"
 #include "plat/Services.h"
 
@@ -10,6 +8,7 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
 
 namespace kelto {
 
@@ -20,6 +19,11 @@ const std::string kWallPicture(assetnames::kWallAtlasPng);
 const std::string kWallXml(assetnames::kWallAtlasXml);
 const std::string kCharPicture(assetnames::kCharAtlasPng);
 const std::string kCharXml(assetnames::kCharAtlasXml);
+
+std::function<void()>& loadedCallback() {
+    static std::function<void()> callback;
+    return callback;
+}
 
 std::string& lastLoadError() {
     static std::string error;
@@ -69,8 +73,9 @@ bool TerrainFactory::loadFont() {
     }
 }
 
-void TerrainFactory::init() {
+void TerrainFactory::init(std::function<void()> onLoaded) {
     lastLoadError().clear();
+    loadedCallback() = std::move(onLoaded);
     // Text is drawn as nothing without a font; the atlases may still come in.
     loadFont();
     plat::Assets::loadBitmapAsync(kWallPicture, [](plat::BitmapPtr picture) { onCompleteWall(picture); });
@@ -85,7 +90,8 @@ void TerrainFactory::onCompleteWall(const plat::BitmapPtr& picture) {
 void TerrainFactory::onCompleteSprites(const plat::BitmapPtr& picture) {
     textureAtlas = makeAtlas(picture, kCharPicture, kCharXml);
     if (!textureAtlas) return;
-    if (Registry::KELTOMAIN) Registry::KELTOMAIN->showTitle();
+    // Taken out first: what it runs may start another load.
+    if (auto done = std::exchange(loadedCallback(), nullptr)) done();
 }
 
 std::shared_ptr<plat::MovieClip> TerrainFactory::newClip(const std::shared_ptr<plat::TextureAtlas>& atlas,

@@ -2,6 +2,7 @@
 // Builds terrain features by kind and keeps the three shared drawing
 // resources: the bitmap font, the wall atlas and the character atlas, loaded
 // one after the other at start-up.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,11 +21,11 @@ public:
     static inline std::shared_ptr<plat::TextureAtlas> textureAtlas;
 
     /// Builds the font at once and starts loading the wall atlas; the character atlas follows,
-    /// and the root's title comes up when it is in. A file that cannot be read stops the chain:
-    /// the title never shows over missing pictures. An atlas that fails is reported on the
+    /// and onLoaded runs when it is in (the shell puts up the title). A file that cannot be read
+    /// stops the chain: onLoaded never runs over missing pictures. An atlas that fails is reported on the
     /// error stream and ends the main loop, and loadError() then names it (the program exits
     /// with a failure status instead of waiting on the loading screen).
-    static void init();
+    static void init(std::function<void()> onLoaded = {});
     /// Reads the bitmap font from the data folder into bitmapFont; false (and a trace line)
     /// when it cannot be read, leaving bitmapFont as it was.
     static bool loadFont();

@@ -7,7 +7,7 @@
 
 #include "actors/Actor.h"
 #include "config/Configuration.h"
-#include "config/StartupPass.h"
+#include "shell/StartupPass.h"
 #include "core/Registry.h"
 #include "effects/Shadow.h"
 #include "levels/Level.h"

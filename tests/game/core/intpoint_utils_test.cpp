@@ -11,6 +11,7 @@
 #include "core/IntPoint.h"
 #include "core/Kinds.h"
 #include "core/Utils.h"
+#include "world/Direction.h"
 #include "plat/Services.h"
 
 using kelto::IntPoint;

@@ -19,7 +19,7 @@
 #include "plat/Runtime.h"
 #include "plat/Services.h"
 #include "plat/Tween.h"
-#include "save/SavedClasses.h"
+#include "progress/SavedClasses.h"
 #include "states/GameState.h"
 #include "terrain/TerrainFactory.h"
 #include "world/TileLocator.h"

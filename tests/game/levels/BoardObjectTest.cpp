@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+
+#include "support/ServiceRecorder.h"
 #include "actors/Actor.h"
 #include "effects/AnimatedEffect.h"
 #include "effects/Shadow.h"
 #include "terrain/ExitTile.h"
+#include "terrain/Flame.h"
 #include "terrain/Floe.h"
 #include "terrain/Orb.h"
 #include "world/DisplayOrder.h"
@@ -190,6 +193,17 @@ TEST_F(BoardObjectTest, TerrainJoinsTheUpkeepListWhenMade) {
     level().add(floe);
     level().remove(floe.get());
     EXPECT_EQ(upkeep.size(), 1u);
+
+    // Through whatever holds the upkeep slot, and safely with nothing there.
+    {
+        ServiceRecorder services;
+        Terrain::create<Flame>(TerrainType::Flame, actorClip());
+        Terrain::create<Orb>(TerrainType::Orb, actorClip());
+        EXPECT_EQ(services.calls(), std::vector<std::string>{"addUpkeepable Flame"});
+    }
+    Registry::resetAll();
+    auto alone = Terrain::create<Floe>(TerrainType::Floe, actorClip());
+    EXPECT_EQ(alone.use_count(), 1) << "no game keeps it";
 }
 
 TEST_F(BoardObjectTest, SavedMemberOrders) {

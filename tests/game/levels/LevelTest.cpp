@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "support/ServiceRecorder.h"
 #include "actors/Actor.h"
 #include "monsters/Monster.h"
 #include "playercharacters/Player.h"
@@ -136,11 +137,17 @@ TEST_F(LevelTest, RemovedObjectsStayRegisteredButNeverAdvanceTwice) {
     level().add(obj);
     scheduler.advanceTime(0.1);
     EXPECT_EQ(obj->advances, 1);
-    // A new level clears the scheduler, the tweens and the timers.
+    // A new level clears the scheduler, the tweens and the timers, then restarts the HUD's
+    // segment timer that the reset stopped.
     auto timer = plat::Tweener::timer(1.0);
-    newLevel();
+    {
+        ServiceRecorder services;
+        newLevel();
+        EXPECT_EQ(services.calls(), std::vector<std::string>{"kickStartSegmentIndicator"});
+    }
     EXPECT_FALSE(scheduler.contains(obj.get()));
     EXPECT_TRUE(timer->done());
+    newLevel();   // no HUD: nothing to restart
 }
 
 TEST_F(LevelTest, CleaningUp) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "config/StartupPass.h"
+#include "shell/StartupPass.h"
 #include "effects/Shadow.h"
 #include "levels/Level.h"
 #include "sound/SoundManager.h"

@@ -12,10 +12,10 @@
 #include "plat/Audio.h"
 #include "plat/Services.h"
 #include "plat/Storage.h"
-#include "save/KeltoProgressManager.h"
+#include "progress/KeltoProgressManager.h"
 #include "save/KeltoVersionManager.h"
 #include "save/MetaGameManager.h"
-#include "save/ProgressHooks.h"
+#include "progress/SavedClasses.h"
 #include "save/SerializationManager.h"
 #include "sound/SoundManager.h"
 
@@ -62,7 +62,7 @@ protected:
         plat::Audio::clearRecorded();
         plat::Trace::setSink([this](const std::string& line) { traces.push_back(line); });
         Registry::resetAll();
-        ProgressHooks::clear();
+        registerSavedClasses();
         SoundManager::resetForTest();
         KeltoProgressManager::getInstance().resetForTest();
         MetaGameManager::getInstance().resetForTest();
@@ -71,7 +71,6 @@ protected:
     }
     void TearDown() override {
         Registry::resetAll();
-        ProgressHooks::clear();
         KeltoProgressManager::getInstance().resetForTest();
         MetaGameManager::getInstance().resetForTest();
         KeltoVersionManager::getInstance().resetForTest();

@@ -6,7 +6,14 @@ namespace kelto::test {
 namespace {
 
 using LifetimeRecord = SaveTest;
-using VersionCheck = SaveTest;
+class VersionCheck : public SaveTest {
+protected:
+    // The check as the shell runs it: a changed version wipes the game in progress.
+    static bool versioning(int version) {
+        return KeltoVersionManager::getInstance().Versioning(version,
+                                                             [] { KeltoProgressManager::getInstance().wipeProgress(); });
+    }
+};
 
 MetaGameManager& meta() { return MetaGameManager::getInstance(); }
 
@@ -129,7 +136,7 @@ TEST_F(LifetimeRecord, TitleMakesAFreshRecordAndKeepsADamagedOne) {
 }
 
 TEST_F(VersionCheck, FirstStartStoresTheVersionAndABlankGame) {
-    EXPECT_FALSE(KeltoVersionManager::getInstance().Versioning(18));
+    EXPECT_FALSE(versioning(18));
     ASSERT_TRUE(stores->texts.count("KELTOGAMEPROGRESS"));
     EXPECT_EQ(stores->texts["KELTOVERSIONING"], "cKeltoVersionObject:[i18:]");
     KeltoProgressManager::getInstance().resetForTest();
@@ -138,7 +145,7 @@ TEST_F(VersionCheck, FirstStartStoresTheVersionAndABlankGame) {
     EXPECT_FALSE(KeltoProgressManager::getInstance().hasPlayModeProgress());
 
     const int writes = stores->writes;
-    EXPECT_TRUE(KeltoVersionManager::getInstance().Versioning(18)) << "a second check in the same run";
+    EXPECT_TRUE(versioning(18)) << "a second check in the same run";
     EXPECT_EQ(stores->writes, writes);
 }
 
@@ -169,7 +176,7 @@ TEST_F(VersionCheck, AnotherVersionWipesTheGameAndKeepsTheLifetimeRecord) {
         stores->texts["KELTOVERSIONING"] = c.stored;
         const int writes = stores->writes;
 
-        EXPECT_EQ(KeltoVersionManager::getInstance().Versioning(18), c.same);
+        EXPECT_EQ(versioning(18), c.same);
         EXPECT_EQ(stores->texts["METAGAMEINFORMATION"], lifetime);
         if (c.same) {
             EXPECT_EQ(stores->writes, writes) << "nothing is written";

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "ShellFixture.h"
-#include "core/Kelto.h"
+#include "shell/Kelto.h"
 #include "plat/Services.h"
 #include "shell/Main.h"
 #include "states/TitleState.h"

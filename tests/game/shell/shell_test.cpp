@@ -4,8 +4,8 @@
 
 #include "ShellFixture.h"
 #include "config/Configuration.h"
-#include "core/Kelto.h"
-#include "core/KeyboardHotkeys.h"
+#include "shell/Kelto.h"
+#include "shell/KeyboardHotkeys.h"
 #include "shell/Startup.h"
 #include "states/GameState.h"
 #include "states/MenuState.h"

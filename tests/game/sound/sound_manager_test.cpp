@@ -1,8 +1,5 @@
 #include "../save/SaveFixture.h"
 
-#include "levels/Generator.h"
-#include "states/GameState.h"
-
 namespace kelto::test {
 namespace {
 
@@ -123,25 +120,17 @@ TEST_F(Sound, NoLifetimeRecordCountsAsOn) {
 }
 
 TEST_F(Sound, PlayModeMusicOnlyAtTheFirstLevel) {
-    struct Gen : Generator {
-        bool isStoryMode() const override { return false; }
-    };
-    Registry::gameState = std::make_shared<GameState>();
-    auto gen = std::make_shared<Gen>();
-    Registry::gameState->generator = gen;
-    gen->currentLevelIndex = 2;
     SoundManager::playMusic("titlescreen.mp3");
     plat::Audio::clearRecorded();
-    SoundManager::startPlayModeMusic();
+    SoundManager::startPlayModeMusic(2);
     EXPECT_TRUE(calls().empty());
 
-    gen->currentLevelIndex = 1;
     const std::set<std::string> picks = {"gameplay1.mp3", "storygameplay.mp3", "gameplay3.mp3"};
     std::set<std::string> seen;
     plat::Random::seed(11);
     for (int i = 0; i < 40; ++i) {
         plat::Audio::clearRecorded();
-        SoundManager::startPlayModeMusic();
+        SoundManager::startPlayModeMusic(1);
         ASSERT_EQ(ops().size(), 2u) << "stop, then the pick from its beginning, even when it is playing";
         EXPECT_EQ(ops()[0], "stopMusic");
         seen.insert(SoundManager::getCurrentlyPlayingMusic());

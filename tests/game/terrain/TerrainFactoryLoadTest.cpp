@@ -54,15 +54,20 @@ protected:
 
 TEST_F(Loading, FontAtOnceThenWallAtlasThenCharacterAtlas) {
     plat::Assets::setRoot(KELTO_DATA_DIR);
-    TerrainFactory::init();
+    int loaded = 0;
+    TerrainFactory::init([&] { ++loaded; });
     EXPECT_TRUE(TerrainFactory::bitmapFont);
     EXPECT_FALSE(TerrainFactory::wallAtlas);
     EXPECT_FALSE(TerrainFactory::textureAtlas);
     plat::Assets::processDeferred();
     ASSERT_TRUE(TerrainFactory::wallAtlas);
     EXPECT_FALSE(TerrainFactory::textureAtlas);
+    EXPECT_EQ(loaded, 0);
     plat::Assets::processDeferred();
     ASSERT_TRUE(TerrainFactory::textureAtlas);
+    EXPECT_EQ(loaded, 1) << "the shell hears once that loading is done";
+    plat::Assets::processDeferred();
+    EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(TerrainFactory::loadError().empty());
     EXPECT_FALSE(plat::Runtime::get().exitRequested());
     EXPECT_TRUE(TerrainFactory::wallAtlas->getTexture("castle_floor"));
@@ -90,10 +95,12 @@ TEST_F(Loading, AMissingOrDamagedAtlasEndsTheRunWithAClearError) {
         if (!scratch.empty()) fs::remove_all(scratch);
         makeScratch(c.files);
         if (c.damaged) std::ofstream(scratch / c.damaged) << "<TextureAtlas imagePath=";
-        TerrainFactory::init();
+        bool loaded = false;
+        TerrainFactory::init([&] { loaded = true; });
         EXPECT_TRUE(TerrainFactory::bitmapFont);
         plat::Assets::processDeferred();
         plat::Assets::processDeferred();
+        EXPECT_FALSE(loaded) << "no title over missing pictures";
         EXPECT_EQ(static_cast<bool>(TerrainFactory::wallAtlas), c.wallLoads);
         EXPECT_FALSE(TerrainFactory::textureAtlas);
         EXPECT_NE(TerrainFactory::loadError().find(c.named), std::string::npos) << TerrainFactory::loadError();

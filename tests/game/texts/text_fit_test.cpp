@@ -15,7 +15,7 @@
 #include "plat/Font.h"
 #include "terrain/TerrainFactory.h"
 #include "texts/TextConversations.h"
-#include "ui/KeltoTextField.h"
+#include "text/KeltoTextField.h"
 
 using kelto::KeltoTextField;
 using kelto::TerrainFactory;

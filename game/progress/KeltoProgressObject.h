@@ -8,8 +8,8 @@
 
 namespace kelto {
 
-// The spell, score and level classes are saved classes of their own; until they exist the record
-// holds them as saved objects of any registered class (the text is the same either way).
+// The spell, score and level members hold saved objects of any registered class; the text names
+// the class.
 using SavedSkill = ISerialize;
 using SavedScore = ISerialize;
 using SavedLevel = ISerialize;

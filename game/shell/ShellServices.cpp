@@ -1,12 +1,15 @@
-#include "core/ShellServices.h"
+#include "shell/ShellServices.h"
 
-#include "save/KeltoProgressManager.h"
+#include "progress/KeltoProgressManager.h"
 #include "save/KeltoVersionManager.h"
 #include "sound/SoundManager.h"
 
 namespace kelto {
 
-void ShellServices::checkSaveVersion(int currentVersion) { KeltoVersionManager::getInstance().Versioning(currentVersion); }
+void ShellServices::checkSaveVersion(int currentVersion) {
+    KeltoVersionManager::getInstance().Versioning(currentVersion,
+                                                  [] { KeltoProgressManager::getInstance().wipeProgress(); });
+}
 void ShellServices::loadGameProgress() { KeltoProgressManager::getInstance().loadGameProgress(); }
 void ShellServices::captureAndSaveProgress() { KeltoProgressManager::getInstance().captureAndSaveGameProgress(); }
 void ShellServices::muteAllSuspend() { SoundManager::muteAllSuspend(); }

@@ -1,15 +1,16 @@
-#include "SaveFixture.h"
+#include "../save/SaveFixture.h"
 
 #include "config/Configuration.h"
 #include "save/FileIO.h"
 #include "levels/Generator.h"
 #include "levels/Level.h"
 #include "states/GameState.h"
+#include "support/ServiceRecorder.h"
 
 namespace kelto::test {
 namespace {
 
-// Stand-ins of the spell, score and level classes, shaped like them.
+// Saved classes shaped like the spell and score classes.
 struct FakeSkill : ISerialize {
     int cooldown = 2;
     std::string name;
@@ -24,14 +25,6 @@ struct FakeScore : ISerialize {
     explicit FakeScore(int p) : points(p) {}
     const char* serialClassName() const override { return "FakeScore"; }
     void registerSerialMembers(SerialMembers& m) override { m.add("points", points); }
-};
-struct FakeLevel : ISerialize {
-    std::vector<std::vector<int>> matrix;
-    std::shared_ptr<FakeScore> score;   // the same score as the record's
-    explicit FakeLevel(RestoreTag) {}
-    FakeLevel() : matrix{{1, 2}, {3}} {}
-    const char* serialClassName() const override { return "FakeLevel"; }
-    void registerSerialMembers(SerialMembers& m) override { m.add("matrix", matrix).add("score", score); }
 };
 
 struct FakeGenerator : Generator {
@@ -50,15 +43,19 @@ public:
     KeltoProgressManager& pm = KeltoProgressManager::getInstance();
     std::shared_ptr<FakeGenerator> generator;
     std::shared_ptr<FakeScore> score = std::make_shared<FakeScore>(42);
-    std::shared_ptr<FakeLevel> level = std::make_shared<FakeLevel>();
+    std::shared_ptr<Level> level;
     StoryHeroState hero;
+    std::unique_ptr<ServiceRecorder> services;
 
     void SetUp() override {
         SaveTest::SetUp();
         plat::SerialClasses::addSaved<FakeSkill>("FakeSkill");
         plat::SerialClasses::addSaved<FakeScore>("FakeScore");
-        plat::SerialClasses::addSaved<FakeLevel>("FakeLevel");
-        level->score = score;
+        level = std::make_shared<Level>();
+        level->width = 3;
+        level->height = 2;
+        level->fillMatrixWithNewTiles();
+        level->setTileset(Configuration::Sewer);
         hero.skillArray = std::make_shared<SkillList>();
         auto gale = std::make_shared<FakeSkill>("Gale", 3);
         hero.skillArray->push_back(gale);
@@ -69,9 +66,13 @@ public:
         hero.numAirSkills = 1;
         hero.numFireSkills = 0;
         hero.hp = 5;
-        ProgressHooks::storyHero = [this] { return std::optional<StoryHeroState>(hero); };
-        ProgressHooks::gameScore = [this] { return std::static_pointer_cast<SavedScore>(score); };
-        ProgressHooks::gameLevel = [this] { return std::static_pointer_cast<SavedLevel>(level); };
+        services = std::make_unique<ServiceRecorder>();
+        services->hero = hero;
+        services->savedScore = score;
+    }
+    void TearDown() override {
+        services.reset();
+        SaveTest::TearDown();
     }
 
     void startGame(int difficulty, bool story, int index) {
@@ -81,6 +82,7 @@ public:
         generator->story = story;
         generator->currentLevelIndex = index;
         Registry::gameState->generator = generator;
+        Registry::gameState->level = level;
         Registry::currentState = Registry::gameState;
     }
 };
@@ -123,17 +125,11 @@ TEST_F(Progress, StoryCaptureSaveAndResume) {
     EXPECT_FALSE(pm.shouldSaveStoryModeProgress(5));
     EXPECT_TRUE(pm.shouldSaveStoryModeProgress(6));
 
-    std::optional<StoryHeroState> given;
-    std::shared_ptr<SavedScore> gameScore;
-    ProgressHooks::giveHeroStoryState = [&](const KeltoProgressObject& rec) {
-        given = StoryHeroState{rec.playerSkills, rec.leftScroll, rec.rightScroll, rec.numIceSkills,
-                               rec.numFireSkills, rec.numAirSkills, rec.storyModeHP};
-    };
-    ProgressHooks::setGameScore = [&](std::shared_ptr<SavedScore> s) { gameScore = std::move(s); };
+    services->clearCalls();
+    services->savedScore.reset();
     pm.setupStoryModePlayer();
-    ASSERT_TRUE(given);
-    EXPECT_EQ(given->hp, 5);
-    EXPECT_EQ(gameScore, r.storyModeScore);
+    EXPECT_EQ(services->calls(), (std::vector<std::string>{"giveHeroStoryState hp=5", "setGameScore FakeScore"}));
+    EXPECT_EQ(services->savedScore, r.storyModeScore);
 }
 
 TEST_F(Progress, StoryPositionRules) {
@@ -151,40 +147,36 @@ TEST_F(Progress, StoryPositionRules) {
 
 TEST_F(Progress, PlayCaptureSavesTheLevelAndResumes) {
     startGame(Configuration::HARD, false, 3);
-    int disarmed = 0;
-    ProgressHooks::disarmHeroSpell = [&] { ++disarmed; };
     SoundManager::playMusic("gameplay3.mp3");
     ASSERT_TRUE(pm.captureAndSaveGameProgress());
-    EXPECT_EQ(disarmed, 1);
+    EXPECT_EQ(services->count("disarmHeroSpell"), 1);
+    EXPECT_EQ(pm.getPlayModeLevel(), level) << "the game screen's own level";
 
     pm.resetForTest();
     Registry::resetAll();
+    services->install();
     ASSERT_TRUE(pm.loadGameProgress());
     EXPECT_TRUE(pm.hasPlayModeProgress());
     EXPECT_FALSE(pm.hasStoryModeProgress());
     pm.updatePlayModeDifficulty();
     EXPECT_EQ(Registry::difficulty, Configuration::HARD);
 
-    auto lvl = std::dynamic_pointer_cast<FakeLevel>(pm.getPlayModeLevel());
+    auto lvl = std::dynamic_pointer_cast<Level>(pm.getPlayModeLevel());
     ASSERT_TRUE(lvl);
-    EXPECT_EQ(lvl->matrix, level->matrix);
-    EXPECT_EQ(lvl->score, pm.gameProgress->playModeScore) << "the level's score and the record's are one";
+    EXPECT_EQ(lvl->tileMatrixToString(), level->tileMatrixToString());
+    EXPECT_EQ(lvl->getThemeString(), "sewer_");
 
     startGame(Configuration::HARD, false, 0);
-    std::shared_ptr<SavedScore> gameScore;
-    ProgressHooks::setGameScore = [&](std::shared_ptr<SavedScore> s) { gameScore = std::move(s); };
+    services->savedScore.reset();
     ASSERT_TRUE(pm.updatePlayModeProgress());
     EXPECT_EQ(generator->currentLevelIndex, 3);
-    EXPECT_EQ(gameScore, pm.gameProgress->playModeScore);
+    EXPECT_EQ(services->savedScore, pm.gameProgress->playModeScore);
     EXPECT_FALSE(pm.updateStoryModeProgress()) << "no story side";
 }
 
-TEST_F(Progress, PlayCaptureTakesTheGameScreensLevel) {
+TEST_F(Progress, TheRunningGamesLevelIsSavedAsTheLevelRecord) {
     startGame(Configuration::NORMAL, false, 2);
-    ProgressHooks::gameLevel = nullptr;
-    Registry::gameState->level = std::make_shared<Level>();
     ASSERT_TRUE(pm.captureGameProgress());
-    EXPECT_EQ(pm.getPlayModeLevel(), Registry::gameState->level);
     ASSERT_TRUE(pm.saveGameProgress());
     pm.resetForTest();
     ASSERT_TRUE(pm.loadGameProgress());
@@ -195,6 +187,7 @@ TEST_F(Progress, PlayCaptureTakesTheGameScreensLevel) {
     ASSERT_FALSE(text.empty());
     ASSERT_TRUE(FileIO::getInstance().writeToSharedObjectSaveGame(text));
     EXPECT_TRUE(sm.loadLevel());
+    Registry::currentState.reset();
     Registry::gameState.reset();
     EXPECT_EQ(sm.serializeLevel(), "");
 }

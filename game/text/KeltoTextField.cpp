@@ -1,4 +1,4 @@
-#include "ui/KeltoTextField.h"
+#include "text/KeltoTextField.h"
 
 #include <limits>
 #include <vector>

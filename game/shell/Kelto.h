@@ -6,13 +6,15 @@
 
 #include "plat/Display.h"
 #include "plat/Events.h"
+#include "services/Screens.h"
 
 namespace kelto {
 
 class State;
 
-/// The root of the display framework and the keeper of the screens.
-class Kelto : public plat::Sprite {
+/// The root of the display framework and the keeper of the screens: from its making on, the shell
+/// that lower code reaches through the Screens slot.
+class Kelto : public plat::Sprite, public Screens {
 public:
     static constexpr int kCurrentVersion = 18;
 
@@ -30,11 +32,15 @@ public:
     /// Puts up the first title screen; called once the atlases are in.
     void showTitle();
     /// Replaces the screen on top (removeOldFirst) or stacks s over it.
-    void switchState(std::shared_ptr<State> s, bool removeOldFirst = true);
-    /// Starts a fresh game screen.
-    void newGame(bool destroyOld = true);
+    void switchState(std::shared_ptr<State> s, bool removeOldFirst = true) override;
+    /// Starts a fresh game screen; destroyOld replaces the screen on top, otherwise the game is
+    /// stacked over it.
+    void newGame(bool destroyOld);
+    void newGame() override { newGame(true); }
     /// Makes the running game the screen on top again.
-    void returnToGameState();
+    void returnToGameState() override;
+    /// The device keys: BACK and MENU through KeyboardHotkeys.
+    void handleDeviceKey(plat::KeyEvent& event) override;
 
     // The game's side of the suspend handshake.
     void onDeactivate(plat::ResponseEvent& event);

@@ -1,10 +1,12 @@
-#include "core/Kelto.h"
+#include "shell/Kelto.h"
 
 #include "core/Registry.h"
-#include "core/ShellServices.h"
 #include "plat/Runtime.h"
 #include "plat/Services.h"
 #include "plat/Tween.h"
+#include "services/Service.h"
+#include "shell/KeyboardHotkeys.h"
+#include "shell/ShellServices.h"
 #include "states/GameState.h"
 #include "states/TitleState.h"
 #include "terrain/TerrainFactory.h"
@@ -12,6 +14,7 @@
 namespace kelto {
 
 Kelto::Kelto() {
+    Service<Screens>::set(this);
     ownedEventDispatcher.addEventListener("onResumeButton", [this](plat::Event&) { onResumeButton(); });
 }
 
@@ -20,12 +23,13 @@ Kelto::~Kelto() {
     for (int id : stageListeners_)
         if (id) stage.removeEventListener(id);
     if (Registry::KELTOMAIN == this) Registry::KELTOMAIN = nullptr;
+    Service<Screens>::unset(this);
 }
 
 void Kelto::onAdded() {
     Registry::KELTOMAIN = this;
     ShellServices::checkSaveVersion(currentVersion);
-    TerrainFactory::init();
+    TerrainFactory::init([this] { showTitle(); });
     auto& stage = plat::Runtime::get().stage();
     stageListeners_[0] = stage.addEventListener("keltoDeactivate", [this](plat::Event& e) {
         if (auto* msg = dynamic_cast<plat::ResponseEvent*>(&e)) onDeactivate(*msg);
@@ -64,6 +68,8 @@ void Kelto::newGame(bool destroyOld) {
 void Kelto::returnToGameState() {
     if (Registry::gameState && Registry::gameState != Registry::currentState) switchState(Registry::gameState, true);
 }
+
+void Kelto::handleDeviceKey(plat::KeyEvent& event) { KeyboardHotkeys::handleKeyPress(event); }
 
 void Kelto::onDeactivate(plat::ResponseEvent& event) {
     ShellServices::muteAllSuspend();

@@ -1,33 +1,35 @@
-#include "save/KeltoProgressManager.h"
+#include "progress/KeltoProgressManager.h"
 
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "levels/Generator.h"
 #include "levels/Level.h"
-#include "save/ProgressHooks.h"
+#include "progress/ProgressHooks.h"
 #include "save/RecordStore.h"
+#include "services/RunningGame.h"
+#include "services/Service.h"
 #include "sound/SoundManager.h"
-#include "states/GameState.h"
 
 namespace kelto {
 
 namespace {
 
-Generator* runningGenerator() {
-    return Registry::gameState ? Registry::gameState->generator.get() : nullptr;
-}
-
-template <class F, class... A>
-auto callHook(const F& hook, A&&... args) {
-    using R = decltype(hook(std::forward<A>(args)...));
-    if constexpr (std::is_void_v<R>) {
-        if (hook) hook(std::forward<A>(args)...);
-    } else {
-        return hook ? hook(std::forward<A>(args)...) : R{};
-    }
-}
+Generator* runningGenerator() { return Service<RunningGame>::get().currentGenerator(); }
+ProgressHooks& hooks() { return Service<ProgressHooks>::get(); }
 
 } // namespace
+
+ProgressHooks& ProgressHooks::noGame() {
+    struct None final : ProgressHooks {
+        std::optional<StoryHeroState> storyHero() const override { return std::nullopt; }
+        std::shared_ptr<SavedScore> gameScore() const override { return nullptr; }
+        void disarmHeroSpell() override {}
+        void giveHeroStoryState(const KeltoProgressObject&) override {}
+        void setGameScore(std::shared_ptr<SavedScore>) override {}
+    };
+    static None none;
+    return none;
+}
 
 KeltoProgressManager& KeltoProgressManager::getInstance() {
     static KeltoProgressManager instance;
@@ -47,22 +49,19 @@ bool KeltoProgressManager::captureGameProgress(bool loadFirst) {
     if (!gameProgress && (!loadFirst || !loadGameProgress())) newGameProgress();
 
     if (Registry::difficulty == Configuration::TUTORIAL) return false;
-    const auto& game = Registry::gameState;
-    if (!game || !game->shouldCaptureProgressInState()) return false;
-    if (Registry::currentState && !Registry::currentState->shouldCaptureProgressInState()) return false;
-    Generator* generator = game->generator.get();
+    const RunningGame& game = Service<RunningGame>::get();
+    if (!game.mayCaptureProgress()) return false;
+    Generator* generator = game.currentGenerator();
     if (!generator) return false;
 
     const std::string music = SoundManager::getCurrentlyPlayingMusic();
     if (generator->isStoryMode()) {
-        gameProgress->setStoryModeMembers(generator->currentLevelIndex, callHook(ProgressHooks::storyHero),
-                                          callHook(ProgressHooks::gameScore), music);
+        gameProgress->setStoryModeMembers(generator->currentLevelIndex, hooks().storyHero(), hooks().gameScore(),
+                                          music);
     } else {
-        callHook(ProgressHooks::disarmHeroSpell);
-        std::shared_ptr<SavedLevel> level =
-            ProgressHooks::gameLevel ? ProgressHooks::gameLevel() : std::shared_ptr<SavedLevel>(game->level);
-        gameProgress->setPlayModeMembers(generator->currentLevelIndex, std::move(level), Registry::difficulty,
-                                         callHook(ProgressHooks::gameScore), music);
+        hooks().disarmHeroSpell();
+        gameProgress->setPlayModeMembers(generator->currentLevelIndex, game.currentLevel(), Registry::difficulty,
+                                         hooks().gameScore(), music);
     }
     return true;
 }
@@ -110,11 +109,11 @@ bool KeltoProgressManager::updateStoryModeProgress() {
 }
 
 bool KeltoProgressManager::updatePlayModeProgress() {
-    if (!Registry::gameState || !hasPlayModeProgress()) return false;
+    if (!hasPlayModeProgress()) return false;
     Generator* generator = runningGenerator();
     if (!generator || generator->isStoryMode()) return false;
     generator->currentLevelIndex = gameProgress->playModeLevelIndex;
-    callHook(ProgressHooks::setGameScore, gameProgress->playModeScore);
+    hooks().setGameScore(gameProgress->playModeScore);
     SoundManager::stopMusic();
     SoundManager::playMusic(gameProgress->playModeMusic);
     return true;
@@ -122,8 +121,8 @@ bool KeltoProgressManager::updatePlayModeProgress() {
 
 void KeltoProgressManager::setupStoryModePlayer() {
     if (!hasStoryModeProgress()) return;
-    callHook(ProgressHooks::giveHeroStoryState, *gameProgress);
-    callHook(ProgressHooks::setGameScore, gameProgress->storyModeScore);
+    hooks().giveHeroStoryState(*gameProgress);
+    hooks().setGameScore(gameProgress->storyModeScore);
 }
 
 std::shared_ptr<SavedLevel> KeltoProgressManager::getPlayModeLevel() const {

@@ -1,5 +1,5 @@
 // The text widget: exact layout with a small hand-made font, then a few checks with the generated one.
-#include "ui/KeltoTextField.h"
+#include "text/KeltoTextField.h"
 
 #include "plat/Assets.h"
 #include "plat/Font.h"

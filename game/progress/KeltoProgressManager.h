@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "save/KeltoProgressObject.h"
+#include "progress/KeltoProgressObject.h"
 
 namespace kelto {
 

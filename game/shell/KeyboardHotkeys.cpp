@@ -1,8 +1,8 @@
-#include "core/KeyboardHotkeys.h"
+#include "shell/KeyboardHotkeys.h"
 
 #include <memory>
 
-#include "core/Kelto.h"
+#include "shell/Kelto.h"
 #include "core/Registry.h"
 #include "states/MenuState.h"
 

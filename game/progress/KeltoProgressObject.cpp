@@ -1,4 +1,4 @@
-#include "save/KeltoProgressObject.h"
+#include "progress/KeltoProgressObject.h"
 
 #include "config/Configuration.h"
 

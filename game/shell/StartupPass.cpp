@@ -1,9 +1,9 @@
-#include "config/StartupPass.h"
+#include "shell/StartupPass.h"
 
 #include "config/Configuration.h"
 #include "effects/Shadow.h"
 #include "levels/Level.h"
-#include "save/SavedClasses.h"
+#include "progress/SavedClasses.h"
 #include "sound/SoundManager.h"
 #include "world/TileLocator.h"
 

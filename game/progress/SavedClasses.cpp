@@ -1,8 +1,8 @@
-#include "save/SavedClasses.h"
+#include "progress/SavedClasses.h"
 
 #include "levels/BoardClasses.h"
 #include "save/ISerialize.h"
-#include "save/KeltoProgressObject.h"
+#include "progress/KeltoProgressObject.h"
 #include "save/KeltoVersionObject.h"
 #include "save/MetaGameObject.h"
 

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+namespace plat { struct KeyEvent; }
+
+namespace kelto {
+
+class State;
+
+/// What lower code asks of the shell: a new game, a screen switched or stacked, the device keys.
+class Screens {
+public:
+    virtual ~Screens() = default;
+
+    /// Starts a fresh game screen.
+    virtual void newGame() = 0;
+    /// Replaces the screen on top (removeOldFirst) or stacks the screen over it.
+    virtual void switchState(std::shared_ptr<State> screen, bool removeOldFirst) = 0;
+    /// Makes the running game the screen on top again.
+    virtual void returnToGameState() = 0;
+    /// A device key released while the game screen listens.
+    virtual void handleDeviceKey(plat::KeyEvent& event) = 0;
+
+    /// There is no shell: nothing switches.
+    static Screens& noGame();
+};
+
+} // namespace kelto

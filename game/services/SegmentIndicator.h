@@ -1,0 +1,17 @@
+#pragma once
+
+namespace kelto {
+
+/// The HUD's bonus-segment bar, whose step timer a reset of all tweens stops.
+class SegmentIndicator {
+public:
+    virtual ~SegmentIndicator() = default;
+
+    /// Restarts the bar's step timer.
+    virtual void kickStartSegmentIndicator() = 0;
+
+    /// Has no bar.
+    static SegmentIndicator& noGame();
+};
+
+} // namespace kelto

@@ -1,0 +1,91 @@
+#include "services/BoardCamera.h"
+#include "services/Conversations.h"
+#include "services/HudActivity.h"
+#include "services/HudMessages.h"
+#include "services/RunningGame.h"
+#include "services/ScoreKeeping.h"
+#include "services/Screens.h"
+#include "services/SegmentIndicator.h"
+#include "services/Service.h"
+#include "services/TorchList.h"
+#include "services/UpkeepList.h"
+
+namespace kelto {
+
+class ProgressHooks;
+
+namespace {
+
+struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentIndicator,
+                      Conversations, ScoreKeeping, BoardCamera, Screens {
+    std::shared_ptr<Level> currentLevel() const override { return nullptr; }
+    Generator* currentGenerator() const override { return nullptr; }
+    Hud* currentHud() const override { return nullptr; }
+    Score* currentScore() const override { return nullptr; }
+    bool mayCaptureProgress() const override { return false; }
+
+    void addTorch(const std::shared_ptr<Actor>&) override {}
+    void giveUpTorch(const std::shared_ptr<Actor>&) override {}
+
+    void addUpkeepable(std::shared_ptr<Upkeepable>) override {}
+
+    void playSystemMessage(const std::string&) override {}
+
+    void becomeActive() override {}
+    void becomeInactive() override {}
+    bool isActive() const override { return false; }
+
+    void kickStartSegmentIndicator() override {}
+
+    void playConversation(std::shared_ptr<Conversation>, bool) override {}
+    void setConversation(std::shared_ptr<Conversation>) override {}
+    std::shared_ptr<Conversation> currentConversation() const override { return nullptr; }
+    void setCurrentConversation(std::shared_ptr<Conversation>) override {}
+    void advanceConversation() override {}
+    void endConversation() override {}
+
+    void addKill() override {}
+    int getBonusPoints() const override { return 0; }
+
+    void sortActorsInDisplayList() override {}
+    void centerCamera() override {}
+
+    void newGame() override {}
+    void switchState(std::shared_ptr<State>, bool) override {}
+    void returnToGameState() override {}
+    void handleDeviceKey(plat::KeyEvent&) override {}
+};
+
+NoGame& noGameAtAll() {
+    static NoGame none;
+    return none;
+}
+
+} // namespace
+
+RunningGame& RunningGame::noGame() { return noGameAtAll(); }
+TorchList& TorchList::noGame() { return noGameAtAll(); }
+UpkeepList& UpkeepList::noGame() { return noGameAtAll(); }
+HudMessages& HudMessages::noGame() { return noGameAtAll(); }
+HudActivity& HudActivity::noGame() { return noGameAtAll(); }
+SegmentIndicator& SegmentIndicator::noGame() { return noGameAtAll(); }
+Conversations& Conversations::noGame() { return noGameAtAll(); }
+ScoreKeeping& ScoreKeeping::noGame() { return noGameAtAll(); }
+BoardCamera& BoardCamera::noGame() { return noGameAtAll(); }
+Screens& Screens::noGame() { return noGameAtAll(); }
+
+void clearServices() {
+    Service<RunningGame>::set(nullptr);
+    Service<TorchList>::set(nullptr);
+    Service<UpkeepList>::set(nullptr);
+    Service<HudMessages>::set(nullptr);
+    Service<HudActivity>::set(nullptr);
+    Service<SegmentIndicator>::set(nullptr);
+    Service<Conversations>::set(nullptr);
+    Service<ScoreKeeping>::set(nullptr);
+    Service<BoardCamera>::set(nullptr);
+    Service<Screens>::set(nullptr);
+    Service<ProgressHooks>::set(nullptr);
+}
+
+} // namespace kelto

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "../shell/ShellFixture.h"
+#include "config/Configuration.h"
+#include "core/Registry.h"
+#include "levels/Level.h"
+#include "plat/Events.h"
+#include "plat/Runtime.h"
+#include "services/Conversations.h"
+#include "services/HudActivity.h"
+#include "services/RunningGame.h"
+#include "services/ScoreKeeping.h"
+#include "services/Service.h"
+#include "services/TorchList.h"
+#include "states/GameState.h"
+#include "support/ServiceRecorder.h"
+
+namespace kelto::test {
+namespace {
+
+using Services = kelto::testing::ShellFixture;
+
+TEST_F(Services, WithNoGameEveryCallIsSafeAndAnswersNone) {
+    EXPECT_FALSE(Service<RunningGame>::isSet());
+    EXPECT_EQ(Registry::level(), nullptr);
+    EXPECT_EQ(Registry::hud(), nullptr);
+    EXPECT_EQ(Registry::score(), nullptr);
+    EXPECT_FALSE(Service<RunningGame>::get().mayCaptureProgress());
+    EXPECT_FALSE(Service<HudActivity>::get().isActive());
+    EXPECT_EQ(Service<ScoreKeeping>::get().getBonusPoints(), 0);
+    Service<TorchList>::get().addTorch(nullptr);
+    Service<Conversations>::get().playConversation(nullptr, true);
+    EXPECT_EQ(Service<Conversations>::get().currentConversation(), nullptr);
+    Registry::startStoryMode();   // no shell: the mode is set and nothing starts
+    EXPECT_EQ(Registry::difficulty, Configuration::STORY);
+    EXPECT_FALSE(Registry::gameState);
+}
+
+TEST_F(Services, TheRegistryAndTheStartersGoThroughTheSlots) {
+    ServiceRecorder services;
+    auto level = std::make_shared<Level>();
+    services.level = level;
+    EXPECT_EQ(Registry::level(), level.get());
+
+    services.clearCalls();
+    Registry::startTutorial();
+    Registry::startStoryMode();
+    EXPECT_EQ(services.calls(), (std::vector<std::string>{"newGame", "newGame"}));
+    EXPECT_EQ(Registry::difficulty, Configuration::STORY);
+
+    Registry::resetAll();
+    EXPECT_EQ(Registry::level(), nullptr) << "a reset empties every slot";
+}
+
+TEST_F(Services, TheGameScreenIsTheRunningGameWhileItLivesAndHandsKeysToTheShell) {
+    ServiceRecorder services;
+    auto older = std::make_shared<GameState>();
+    auto game = std::make_shared<GameState>();
+    older.reset();   // an older game screen going leaves the newer one in its slots
+    game->level = std::make_shared<Level>();
+    EXPECT_EQ(Registry::level(), game->level.get());
+    EXPECT_TRUE(Service<RunningGame>::get().mayCaptureProgress());
+    game->addUpkeepable(nullptr);
+    EXPECT_EQ(game->listOfUpkeepables.size(), 1u);
+
+    game->init();
+    services.clearCalls();
+    plat::Runtime::get().injectKeyUp(plat::Key::Menu);
+    plat::Runtime::get().step(1.0 / 60);
+    EXPECT_EQ(services.calls(), std::vector<std::string>{"handleDeviceKey Menu"});
+
+    game.reset();
+    EXPECT_EQ(Registry::level(), nullptr);
+    EXPECT_FALSE(Service<RunningGame>::isSet()) << "the recorder's slot was taken by the game, which emptied it";
+}
+
+} // namespace
+} // namespace kelto::test

@@ -1,0 +1,127 @@
+#include "support/ServiceRecorder.h"
+
+#include <typeinfo>
+
+#include "plat/Events.h"
+#include "plat/Serial.h"
+#include "services/Service.h"
+#include "states/State.h"
+#include "world/Upkeepable.h"
+#include "actors/Actor.h"
+
+namespace kelto::test {
+
+namespace {
+
+template <class... I, class R>
+void fillSlots(R* recorder) {
+    (Service<I>::set(recorder), ...);
+}
+
+template <class... I, class R>
+void emptySlots(R* recorder) {
+    (Service<I>::unset(recorder), ...);
+}
+
+#define KELTO_RECORDED_SERVICES                                                                                   \
+    RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentIndicator, Conversations, ScoreKeeping,  \
+        BoardCamera, Screens, ProgressHooks
+
+// A saved object is named by its saved class; anything else by "none" or its C++ type.
+std::string nameOf(const plat::ISerialize* object) { return object ? object->serialClassName() : "none"; }
+template <class T>
+std::string nameOf(const std::shared_ptr<T>& object) {
+    if (!object) return "none";
+    if constexpr (std::is_base_of_v<plat::ISerialize, T>) return nameOf(static_cast<const plat::ISerialize*>(object.get()));
+    else return "object";
+}
+
+} // namespace
+
+ServiceRecorder::ServiceRecorder() { install(); }
+void ServiceRecorder::install() { fillSlots<KELTO_RECORDED_SERVICES>(this); }
+ServiceRecorder::~ServiceRecorder() { emptySlots<KELTO_RECORDED_SERVICES>(this); }
+
+int ServiceRecorder::count(const std::string& name) const {
+    int n = 0;
+    for (const auto& c : calls_)
+        if (c == name || c.rfind(name + " ", 0) == 0) ++n;
+    return n;
+}
+
+std::shared_ptr<Level> ServiceRecorder::currentLevel() const { return level; }
+Generator* ServiceRecorder::currentGenerator() const { return generatorAnswer; }
+Hud* ServiceRecorder::currentHud() const { return hudAnswer; }
+Score* ServiceRecorder::currentScore() const { return scoreAnswer; }
+bool ServiceRecorder::mayCaptureProgress() const { return mayCapture; }
+
+void ServiceRecorder::addTorch(const std::shared_ptr<Actor>& actor) {
+    log("addTorch " + nameOf(actor));
+    torches.push_back(actor);
+}
+void ServiceRecorder::giveUpTorch(const std::shared_ptr<Actor>& actor) { log("giveUpTorch " + nameOf(actor)); }
+
+void ServiceRecorder::addUpkeepable(std::shared_ptr<Upkeepable> object) {
+    const auto* saved = dynamic_cast<const plat::ISerialize*>(object.get());
+    log("addUpkeepable " + (saved || !object ? nameOf(saved) : std::string("object")));
+    upkeepables.push_back(std::move(object));
+}
+
+void ServiceRecorder::playSystemMessage(const std::string& text) { log("playSystemMessage \"" + text + "\""); }
+
+void ServiceRecorder::becomeActive() {
+    log("becomeActive");
+    active = true;
+}
+void ServiceRecorder::becomeInactive() {
+    log("becomeInactive");
+    active = false;
+}
+bool ServiceRecorder::isActive() const { return active; }
+
+void ServiceRecorder::kickStartSegmentIndicator() { log("kickStartSegmentIndicator"); }
+
+void ServiceRecorder::playConversation(std::shared_ptr<Conversation> c, bool forced) {
+    log(std::string("playConversation ") + (c ? "conversation" : "none") + (forced ? " forced" : ""));
+    if (forced || !conversation) conversation = std::move(c);
+}
+void ServiceRecorder::setConversation(std::shared_ptr<Conversation> c) {
+    log(std::string("setConversation ") + (c ? "conversation" : "none"));
+    conversation = std::move(c);
+}
+std::shared_ptr<Conversation> ServiceRecorder::currentConversation() const { return conversation; }
+void ServiceRecorder::setCurrentConversation(std::shared_ptr<Conversation> c) {
+    log(std::string("setCurrentConversation ") + (c ? "conversation" : "none"));
+    conversation = std::move(c);
+}
+void ServiceRecorder::advanceConversation() { log("advanceConversation"); }
+void ServiceRecorder::endConversation() { log("endConversation"); }
+
+void ServiceRecorder::addKill() { log("addKill"); }
+int ServiceRecorder::getBonusPoints() const { return bonusPoints; }
+
+void ServiceRecorder::sortActorsInDisplayList() { log("sortActorsInDisplayList"); }
+void ServiceRecorder::centerCamera() { log("centerCamera"); }
+
+void ServiceRecorder::newGame() { log("newGame"); }
+void ServiceRecorder::switchState(std::shared_ptr<State> screen, bool removeOldFirst) {
+    log(std::string("switchState ") + (screen ? "screen" : "none") + (removeOldFirst ? " replace" : " stack"));
+    screens.push_back(std::move(screen));
+}
+void ServiceRecorder::returnToGameState() { log("returnToGameState"); }
+void ServiceRecorder::handleDeviceKey(plat::KeyEvent& event) {
+    log(std::string("handleDeviceKey ") + (event.key == plat::Key::Back ? "Back" : event.key == plat::Key::Menu ? "Menu" : "Other"));
+}
+
+std::optional<StoryHeroState> ServiceRecorder::storyHero() const { return hero; }
+std::shared_ptr<SavedScore> ServiceRecorder::gameScore() const { return savedScore; }
+void ServiceRecorder::disarmHeroSpell() { log("disarmHeroSpell"); }
+void ServiceRecorder::giveHeroStoryState(const KeltoProgressObject& record) {
+    log("giveHeroStoryState hp=" + std::to_string(record.storyModePlayerHP()));
+}
+void ServiceRecorder::setGameScore(std::shared_ptr<SavedScore> score) {
+    log("setGameScore " + nameOf(score));
+    savedScore = std::move(score);
+}
+
+} // namespace kelto::test

@@ -1,0 +1,108 @@
+#pragma once
+// The running game's services for tests: every call is logged as one line of
+// text (its name and arguments), and every answer is a field the test sets.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progress/ProgressHooks.h"
+#include "services/BoardCamera.h"
+#include "services/Conversations.h"
+#include "services/HudActivity.h"
+#include "services/HudMessages.h"
+#include "services/RunningGame.h"
+#include "services/ScoreKeeping.h"
+#include "services/Screens.h"
+#include "services/SegmentIndicator.h"
+#include "services/TorchList.h"
+#include "services/UpkeepList.h"
+
+namespace kelto::test {
+
+/// Implements every service interface, fills every slot while it lives, and logs each call.
+class ServiceRecorder final : public RunningGame, public TorchList, public UpkeepList, public HudMessages,
+                              public HudActivity, public SegmentIndicator, public Conversations,
+                              public ScoreKeeping, public BoardCamera, public Screens, public ProgressHooks {
+public:
+    ServiceRecorder();
+    ~ServiceRecorder() override;
+    ServiceRecorder(const ServiceRecorder&) = delete;
+    ServiceRecorder& operator=(const ServiceRecorder&) = delete;
+
+    /// Fills every slot again (after Registry::resetAll emptied them).
+    void install();
+
+    /// The calls so far, oldest first, e.g. "addUpkeepable Floe" or "playSystemMessage \"Unfrozen\"".
+    const std::vector<std::string>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+    /// How many logged calls start with this name.
+    int count(const std::string& name) const;
+
+    // Answers.
+    std::shared_ptr<Level> level;
+    Generator* generatorAnswer = nullptr;
+    Hud* hudAnswer = nullptr;
+    Score* scoreAnswer = nullptr;
+    bool mayCapture = true;
+    bool active = false;
+    int bonusPoints = 1;
+    std::shared_ptr<Conversation> conversation;
+    std::optional<StoryHeroState> hero;
+    std::shared_ptr<SavedScore> savedScore;
+
+    // What the calls handed over, for tests that look at the objects themselves.
+    std::vector<std::shared_ptr<Upkeepable>> upkeepables;
+    std::vector<std::shared_ptr<Actor>> torches;
+    std::vector<std::shared_ptr<State>> screens;
+
+    // RunningGame
+    std::shared_ptr<Level> currentLevel() const override;
+    Generator* currentGenerator() const override;
+    Hud* currentHud() const override;
+    Score* currentScore() const override;
+    bool mayCaptureProgress() const override;
+    // TorchList
+    void addTorch(const std::shared_ptr<Actor>& actor) override;
+    void giveUpTorch(const std::shared_ptr<Actor>& actor) override;
+    // UpkeepList
+    void addUpkeepable(std::shared_ptr<Upkeepable> object) override;
+    // HudMessages
+    void playSystemMessage(const std::string& text) override;
+    // HudActivity
+    void becomeActive() override;
+    void becomeInactive() override;
+    bool isActive() const override;
+    // SegmentIndicator
+    void kickStartSegmentIndicator() override;
+    // Conversations
+    void playConversation(std::shared_ptr<Conversation> c, bool forced = false) override;
+    void setConversation(std::shared_ptr<Conversation> c) override;
+    std::shared_ptr<Conversation> currentConversation() const override;
+    void setCurrentConversation(std::shared_ptr<Conversation> c) override;
+    void advanceConversation() override;
+    void endConversation() override;
+    // ScoreKeeping
+    void addKill() override;
+    int getBonusPoints() const override;
+    // BoardCamera
+    void sortActorsInDisplayList() override;
+    void centerCamera() override;
+    // Screens
+    void newGame() override;
+    void switchState(std::shared_ptr<State> screen, bool removeOldFirst) override;
+    void returnToGameState() override;
+    void handleDeviceKey(plat::KeyEvent& event) override;
+    // ProgressHooks
+    std::optional<StoryHeroState> storyHero() const override;
+    std::shared_ptr<SavedScore> gameScore() const override;
+    void disarmHeroSpell() override;
+    void giveHeroStoryState(const KeltoProgressObject& record) override;
+    void setGameScore(std::shared_ptr<SavedScore> score) override;
+
+private:
+    void log(std::string line) const { calls_.push_back(std::move(line)); }
+    mutable std::vector<std::string> calls_;
+};
+
+} // namespace kelto::test
