@@ -26,7 +26,7 @@ struct FuzzSkill : ISerialize {
     SkillType type = SkillType::Snowball;
     explicit FuzzSkill(RestoreTag) {}
     FuzzSkill() = default;
-    const char* serialClassName() const override { return "FuzzSkill"; }
+    PLAT_SERIAL_CLASS(FuzzSkill);
     void registerSerialMembers(SerialMembers& m) override { m.add("cooldown", cooldown).add("type", type); }
 };
 
@@ -37,7 +37,7 @@ struct FuzzWeight : ISerialFields {
     std::weak_ptr<FuzzActor> actor;
     explicit FuzzWeight(RestoreTag) {}
     FuzzWeight() = default;
-    const char* serialClassName() const override { return "FuzzWeight"; }
+    PLAT_SERIAL_CLASS(FuzzWeight);
     void registerSerialFields(SerialMembers& m) override { m.add("actor", actor); }
 };
 
@@ -52,7 +52,7 @@ struct FuzzActor : ISerialize {
     std::optional<std::string> name;
     explicit FuzzActor(RestoreTag) : lastUpdate(std::numeric_limits<double>::quiet_NaN()) {}
     FuzzActor() : lastUpdate(0.5) {}
-    const char* serialClassName() const override { return "FuzzActor"; }
+    PLAT_SERIAL_CLASS(FuzzActor);
     void registerSerialMembers(SerialMembers& m) override {
         m.add("lastUpdate", lastUpdate).add("hp", hp).add("actorType", actorType).add("offset", offset);
         m.add("tile", tile).add("weight", weight).add("skills", skills).add("name", name);
@@ -64,11 +64,11 @@ struct FuzzHero : FuzzActor {
     int shown = 0;
     explicit FuzzHero(RestoreTag t) : FuzzActor(t) {}
     FuzzHero() = default;
-    const char* serialClassName() const override { return "FuzzHero"; }
+    PLAT_SERIAL_CLASS(FuzzHero);
     void registerSerialMembers(SerialMembers& m) override {
         FuzzActor::registerSerialMembers(m);
         m.add("leftScroll", leftScroll);
-        m.addProperty<int>("barrier", [this] { return hp; }, [this](int v) { shown = v; });
+        m.addProperty<int>("barrier", *this, [](const FuzzHero& h) { return h.hp; }, [](FuzzHero& h, int v) { h.shown = v; });
     }
 };
 
@@ -78,7 +78,7 @@ struct FuzzTile : ISerialize {
     std::shared_ptr<FuzzActor> actor;
     explicit FuzzTile(RestoreTag) {}
     FuzzTile() = default;
-    const char* serialClassName() const override { return "FuzzTile"; }
+    PLAT_SERIAL_CLASS(FuzzTile);
     void registerSerialMembers(SerialMembers& m) override {
         m.add("ix", ix).add("iy", iy).add("land", land).add("actor", actor);
     }
@@ -92,7 +92,7 @@ struct FuzzLevel : ISerialize {
     std::string text;
     explicit FuzzLevel(RestoreTag) {}
     FuzzLevel() = default;
-    const char* serialClassName() const override { return "FuzzLevel"; }
+    PLAT_SERIAL_CLASS(FuzzLevel);
     void registerSerialMembers(SerialMembers& m) override {
         m.add("matrixOfTiles", matrixOfTiles).add("listOfActors", listOfActors);
         m.add("listOfMonstersToTakeTurn", listOfMonstersToTakeTurn).add("reals", reals).add("text", text);
@@ -100,16 +100,16 @@ struct FuzzLevel : ISerialize {
 };
 
 void registerAll() {
-    plat::SerialClasses::addPlain<IntPoint>("IntPoint");
-    plat::SerialClasses::addSaved<KeltoProgressObject>("KeltoProgressObject");
-    plat::SerialClasses::addSaved<MetaGameObject>("MetaGameObject");
-    plat::SerialClasses::addSaved<KeltoVersionObject>("KeltoVersionObject");
-    plat::SerialClasses::addSaved<FuzzSkill>("FuzzSkill");
-    plat::SerialClasses::addSaved<FuzzActor>("FuzzActor");
-    plat::SerialClasses::addSaved<FuzzHero>("FuzzHero");
-    plat::SerialClasses::addSaved<FuzzTile>("FuzzTile");
-    plat::SerialClasses::addSaved<FuzzLevel>("FuzzLevel");
-    plat::SerialClasses::addPlain<FuzzWeight>("FuzzWeight");
+    plat::SerialClasses::addPlain<IntPoint>();
+    plat::SerialClasses::addSaved<KeltoProgressObject>();
+    plat::SerialClasses::addSaved<MetaGameObject>();
+    plat::SerialClasses::addSaved<KeltoVersionObject>();
+    plat::SerialClasses::addSaved<FuzzSkill>();
+    plat::SerialClasses::addSaved<FuzzActor>();
+    plat::SerialClasses::addSaved<FuzzHero>();
+    plat::SerialClasses::addSaved<FuzzTile>();
+    plat::SerialClasses::addSaved<FuzzLevel>();
+    plat::SerialClasses::addPlain<FuzzWeight>();
 }
 
 std::vector<std::string> seedTexts() {

@@ -23,7 +23,7 @@ public:
     bool isOfType(ActorType type) const { return actorType == type; }
     void upkeep() override {}
 
-    const char* serialClassName() const override { return "Actor"; }
+    PLAT_SERIAL_CLASS(Actor);
     void registerSerialMembers(plat::SerialMembers& members) override;
 
     Direction facing = Direction::E;

@@ -13,7 +13,7 @@ public:
     explicit AnimatedEffect(std::shared_ptr<plat::MovieClip> clip);
     explicit AnimatedEffect(plat::RestoreTag tag) : AnimatedObject(tag) {}
     ~AnimatedEffect() override;
-    const char* serialClassName() const override { return "AnimatedEffect"; }
+    PLAT_SERIAL_CLASS(AnimatedEffect);
 
 private:
     std::weak_ptr<plat::MovieClip> clip_;

@@ -21,23 +21,23 @@ namespace kelto {
 
 void registerBoardSavedClasses() {
     using plat::SerialClasses;
-    SerialClasses::addSaved<Level>("Level");
-    SerialClasses::addSaved<Tile>("Tile");
-    SerialClasses::addSaved<AnimatedObject>("AnimatedObject");
-    SerialClasses::addSaved<AnimatedEffect>("AnimatedEffect");
-    SerialClasses::addSaved<Actor>("Actor");
-    SerialClasses::addSaved<Monster>("Monster");
-    SerialClasses::addSaved<Slime>("Slime");
-    SerialClasses::addSaved<Squid>("Squid");
-    SerialClasses::addSaved<Player>("Player");
-    SerialClasses::addSaved<Terrain>("Terrain");
-    SerialClasses::addSaved<BubblingWater>("BubblingWater");
-    SerialClasses::addSaved<Current>("Current");
-    SerialClasses::addSaved<ExitTile>("ExitTile");
-    SerialClasses::addSaved<Flame>("Flame");
-    SerialClasses::addSaved<Floe>("Floe");
-    SerialClasses::addSaved<Orb>("Orb");
-    SerialClasses::addSaved<Scroll>("Scroll");
+    SerialClasses::addSaved<Level>();
+    SerialClasses::addSaved<Tile>();
+    SerialClasses::addSaved<AnimatedObject>();
+    SerialClasses::addSaved<AnimatedEffect>();
+    SerialClasses::addSaved<Actor>();
+    SerialClasses::addSaved<Monster>();
+    SerialClasses::addSaved<Slime>();
+    SerialClasses::addSaved<Squid>();
+    SerialClasses::addSaved<Player>();
+    SerialClasses::addSaved<Terrain>();
+    SerialClasses::addSaved<BubblingWater>();
+    SerialClasses::addSaved<Current>();
+    SerialClasses::addSaved<ExitTile>();
+    SerialClasses::addSaved<Flame>();
+    SerialClasses::addSaved<Floe>();
+    SerialClasses::addSaved<Orb>();
+    SerialClasses::addSaved<Scroll>();
 }
 
 } // namespace kelto

@@ -220,7 +220,7 @@ void Level::registerSerialMembers(plat::SerialMembers& m) {
     // Display objects are not saved: the list keeps its place as an empty list, and a loaded level
     // fills it again as its objects are put back on the board.
     m.addProperty<std::vector<int>>(
-        "listOfDisplayObjects", [] { return std::vector<int>{}; }, [](std::vector<int>) {});
+        "listOfDisplayObjects", *this, [](const Level&) { return std::vector<int>{}; }, [](Level&, std::vector<int>) {});
     m.add("listOfMonsters", listOfMonsters)
         .add("listOfMonstersToTakeTurn", listOfMonstersToTakeTurn)
         .add("listOfUpdatables", listOfUpdatables)

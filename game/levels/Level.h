@@ -118,7 +118,7 @@ public:
     const std::shared_ptr<MapTiles>& waterLayer() const { return waterLayer_; }
 
     // ---- Saving ----
-    const char* serialClassName() const override { return "Level"; }
+    PLAT_SERIAL_CLASS(Level);
     void registerSerialMembers(plat::SerialMembers& members) override;
     void PostUnserializeInit() override;
 

@@ -120,7 +120,7 @@ public:
     void removeBubblingWater();
 
     // ---- Saving ----
-    const char* serialClassName() const override { return "Tile"; }
+    PLAT_SERIAL_CLASS(Tile);
     void registerSerialMembers(plat::SerialMembers& members) override;
 
     bool isTile = false;

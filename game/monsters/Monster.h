@@ -10,7 +10,7 @@ class Monster : public Actor {
 public:
     using Actor::Actor;
     virtual bool isAsleep() const { return !awake; }
-    const char* serialClassName() const override { return "Monster"; }
+    PLAT_SERIAL_CLASS(Monster);
 };
 
 } // namespace kelto

@@ -8,7 +8,7 @@ namespace kelto {
 class Slime : public Monster {
 public:
     using Monster::Monster;
-    const char* serialClassName() const override { return "Slime"; }
+    PLAT_SERIAL_CLASS(Slime);
 };
 
 } // namespace kelto

@@ -8,7 +8,7 @@ namespace kelto {
 class Squid : public Monster {
 public:
     using Monster::Monster;
-    const char* serialClassName() const override { return "Squid"; }
+    PLAT_SERIAL_CLASS(Squid);
 };
 
 } // namespace kelto

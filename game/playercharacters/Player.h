@@ -9,7 +9,7 @@ namespace kelto {
 class Player : public Actor {
 public:
     using Actor::Actor;
-    const char* serialClassName() const override { return "Player"; }
+    PLAT_SERIAL_CLASS(Player);
 };
 
 } // namespace kelto

@@ -63,7 +63,7 @@ public:
     const std::shared_ptr<SavedLevel>& getPlayModeLevel() const { return playModeLevel; }
     const std::string& getPlayModeMusic() const { return playModeMusic; }
 
-    const char* serialClassName() const override { return "KeltoProgressObject"; }
+    PLAT_SERIAL_CLASS(KeltoProgressObject);
     void registerSerialMembers(SerialMembers& m) override;
 
     // Story side.

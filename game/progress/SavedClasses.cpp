@@ -9,10 +9,10 @@
 namespace kelto {
 
 void registerSavedClasses() {
-    plat::SerialClasses::addPlain<IntPoint>("IntPoint");
-    plat::SerialClasses::addSaved<KeltoProgressObject>("KeltoProgressObject");
-    plat::SerialClasses::addSaved<MetaGameObject>("MetaGameObject");
-    plat::SerialClasses::addSaved<KeltoVersionObject>("KeltoVersionObject");
+    plat::SerialClasses::addPlain<IntPoint>();
+    plat::SerialClasses::addSaved<KeltoProgressObject>();
+    plat::SerialClasses::addSaved<MetaGameObject>();
+    plat::SerialClasses::addSaved<KeltoVersionObject>();
     registerBoardSavedClasses();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The game's names for the save protocol. Every saved class includes this.
+// The game's names for the save protocol. Every saved class includes this; how
+// to declare one is told in save/SavedClasses.h.
 #include "plat/Serial.h"
 #include "save/SerialKinds.h"
 

@@ -12,7 +12,7 @@ public:
     int getVersion() const { return savedVersion; }
     void setVersion(int v) { savedVersion = v; }
 
-    const char* serialClassName() const override { return "KeltoVersionObject"; }
+    PLAT_SERIAL_CLASS(KeltoVersionObject);
     void registerSerialMembers(SerialMembers& m) override { m.add("savedVersion", savedVersion); }
 
     int savedVersion = 0;

@@ -65,7 +65,7 @@ public:
     /// Back to the first ladder level; scores, notes, story and tutorial flags, kills and settings stay.
     void resetLadder();
 
-    const char* serialClassName() const override { return "MetaGameObject"; }
+    PLAT_SERIAL_CLASS(MetaGameObject);
     void registerSerialMembers(SerialMembers& m) override;
 
     int currentXP = 0;

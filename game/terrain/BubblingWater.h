@@ -14,7 +14,7 @@ public:
         members.add("levelTheme", levelTheme);
     }
     int levelTheme = 0;
-    const char* serialClassName() const override { return "BubblingWater"; }
+    PLAT_SERIAL_CLASS(BubblingWater);
 };
 
 } // namespace kelto

@@ -9,7 +9,7 @@ namespace kelto {
 class Current : public Terrain {
 public:
     using Terrain::Terrain;
-    const char* serialClassName() const override { return "Current"; }
+    PLAT_SERIAL_CLASS(Current);
 };
 
 } // namespace kelto

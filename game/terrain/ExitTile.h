@@ -17,7 +17,7 @@ public:
     }
     bool active = true;
     int levelTheme = 0;
-    const char* serialClassName() const override { return "ExitTile"; }
+    PLAT_SERIAL_CLASS(ExitTile);
 };
 
 } // namespace kelto

@@ -9,7 +9,7 @@ namespace kelto {
 class Flame : public Terrain {
 public:
     using Terrain::Terrain;
-    const char* serialClassName() const override { return "Flame"; }
+    PLAT_SERIAL_CLASS(Flame);
 };
 
 } // namespace kelto

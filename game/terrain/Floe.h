@@ -9,7 +9,7 @@ namespace kelto {
 class Floe : public Terrain {
 public:
     using Terrain::Terrain;
-    const char* serialClassName() const override { return "Floe"; }
+    PLAT_SERIAL_CLASS(Floe);
 };
 
 } // namespace kelto

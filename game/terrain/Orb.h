@@ -17,7 +17,7 @@ public:
     }
     bool active = true;
     int levelTheme = 0;
-    const char* serialClassName() const override { return "Orb"; }
+    PLAT_SERIAL_CLASS(Orb);
 };
 
 } // namespace kelto

@@ -9,7 +9,7 @@ namespace kelto {
 class Scroll : public Terrain {
 public:
     using Terrain::Terrain;
-    const char* serialClassName() const override { return "Scroll"; }
+    PLAT_SERIAL_CLASS(Scroll);
 };
 
 } // namespace kelto

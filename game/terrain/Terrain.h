@@ -31,7 +31,7 @@ public:
     void upkeep() override {}
     TerrainType getTerrainType() const { return terrainType; }
 
-    const char* serialClassName() const override { return "Terrain"; }
+    PLAT_SERIAL_CLASS(Terrain);
     void registerSerialMembers(plat::SerialMembers& members) override;
 
     TerrainType terrainType = TerrainType::BubblingWater;

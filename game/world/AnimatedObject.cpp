@@ -82,17 +82,22 @@ void AnimatedObject::Initialization(std::shared_ptr<plat::MovieClip> clip) {
     sprite_->touchable = false;
 }
 
-void AnimatedObject::registerSerialMembers(plat::SerialMembers& members) {
-    KeltoMovieClip::registerSerialMembers(members);
+void AnimatedObject::hxSerialize(plat::SerialWriter& writer) {
+    // Where the sprite stands is kept only by the sprite: copy it into the stored members first.
     if (sprite_) {
         deserializationTile = sprite_->getTile();
         deserializationSort = sprite_->getDisplayOrderValue();
         deserializationX = sprite_->x;
         deserializationY = sprite_->y;
     }
+    KeltoMovieClip::hxSerialize(writer);
+}
+
+void AnimatedObject::registerSerialMembers(plat::SerialMembers& members) {
+    KeltoMovieClip::registerSerialMembers(members);
     // No overlay picture is ever set, and display objects are not saved: it is always written as none.
     members.addProperty<std::nullptr_t>(
-        "overlayBitmap", [] { return nullptr; }, [](std::nullptr_t) {});
+        "overlayBitmap", *this, [](const AnimatedObject&) { return nullptr; }, [](AnimatedObject&, std::nullptr_t) {});
     members.add("overlayType", overlayType)
         .add("originalOffset", originalOffset)
         .add("deserializationTile", deserializationTile)

@@ -45,8 +45,10 @@ public:
 
     void Initialization(std::shared_ptr<plat::MovieClip> clip) override;
 
-    const char* serialClassName() const override { return "AnimatedObject"; }
+    PLAT_SERIAL_CLASS(AnimatedObject);
 
+    /// Stores where the sprite stands, then writes the members.
+    void hxSerialize(plat::SerialWriter& writer) override;
     void registerSerialMembers(plat::SerialMembers& members) override;
     /// Draws the object where it stood when saved: saved tile, display order and pixel position.
     void PostUnserializeInit() override;

@@ -2,26 +2,27 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <stdexcept>
 
 namespace plat {
 
+namespace {
+std::size_t slotOf(const void* p, std::size_t size) {
+    const auto h = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 32) & (size - 1);
+}
+} // namespace
+
 // ---- members ----
 
-void SerializedMember::write(SerialWriter& w) const {
-    if (writeField_) writeField_(w, field_);
-    else if (writeProperty_) writeProperty_(w);
-    else w.writeNone();
-}
-
-bool SerializedMember::read(SerialReader& r, uint32_t node) const {
-    if (readField_) return readField_(r, node, field_);
-    if (readProperty_) return readProperty_(r, node);
-    return false;
-}
-
-void SerializedMember::clear() const {
-    if (clearField_) clearField_(field_);
+std::ptrdiff_t SerialMembers::offsetOf(const std::string& name, const void* at, std::size_t n) const {
+    if (!base_) throw std::logic_error("member " + name + " added to a list already made");
+    const auto p = reinterpret_cast<std::uintptr_t>(at);
+    const auto lo = reinterpret_cast<std::uintptr_t>(start_);
+    if (p < lo || p + n > lo + size_) throw std::logic_error("member " + name + " lies outside its object");
+    return static_cast<std::ptrdiff_t>(p) - static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(base_));
 }
 
 const SerializedMember* SerialMembers::find(std::string_view name) const {
@@ -30,14 +31,21 @@ const SerializedMember* SerialMembers::find(std::string_view name) const {
     return nullptr;
 }
 
-const SerialMembers& ISerialize::makeSerialMembers() {
-    members_ = SerialMembers();
-    registerSerialMembers(members_);
-    return members_;
+const SerialMembers& ISerialize::serialMembers() const {
+    std::string why;
+    const auto* e = SerialClasses::savedEntryOf(*this, &why);
+    if (!e) throw std::logic_error(why);
+    return SerialClasses::members(*e);
 }
 
 void ISerialize::hxSerialize(SerialWriter& writer) { writer.baseHxSerialize(*this); }
 void ISerialize::hxUnserialize(SerialReader& reader) { reader.baseHxUnserialize(*this); }
+
+std::string serial_detail::typeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && d ? std::string(d.get()) : std::string(type.name());
+}
 
 // ---- registry ----
 
@@ -70,27 +78,43 @@ const SerialClasses::Entry* SerialClasses::find(std::string_view name) {
     return it == t.end() ? nullptr : &it->second;
 }
 
-std::optional<std::size_t> SerialClasses::memberCount(std::string_view name) {
-    const Entry* e = find(name);
-    if (!e || e->kind != Kind::Saved) return std::nullopt;
-    if (!e->memberCount) {
-        auto probe = e->makeSaved();
-        e->memberCount = probe->makeSerialMembers().size();
-    }
-    return e->memberCount;
+const SerialMembers& SerialClasses::members(const Entry& e) {
+    if (!e.members) e.members.emplace(e.makeMembers());
+    return *e.members;
 }
 
-const std::vector<std::string>* SerialClasses::fieldNames(std::string_view name) {
+const SerialMembers* SerialClasses::savedMembers(std::string_view name) {
+    const Entry* e = find(name);
+    if (!e || e->kind != Kind::Saved) return nullptr;
+    return &members(*e);
+}
+
+const SerialMembers* SerialClasses::plainMembers(std::string_view name) {
     const Entry* e = find(name);
     if (!e || e->kind == Kind::Saved) return nullptr;
-    if (!e->fields) e->fields = e->fieldNames();
-    return &*e->fields;
+    return &members(*e);
+}
+
+const SerialClasses::Entry* SerialClasses::savedEntryOf(const ISerialize& obj, std::string* why) {
+    const char* name = obj.serialClassName();
+    const Entry* e = find(name);
+    if (!e || e->kind != Kind::Saved) {
+        if (why) *why = std::string("saved class not registered: ") + name;
+        return nullptr;
+    }
+    const std::type_info& type = typeid(obj);
+    if (*e->type != type) {
+        if (why)
+            *why = serial_detail::typeName(type) + " answers the saved class name " + name + " of " +
+                   serial_detail::typeName(*e->type) + ": it lacks its own PLAT_SERIAL_CLASS";
+        return nullptr;
+    }
+    return e;
 }
 
 // ---- writer ----
 
 std::string SerialWriter::serialize(ISerialize& root, std::string* error) {
-    root.makeSerialMembers();
     if (!root.shouldSerialize()) {
         if (error) *error = std::string(root.serialClassName()) + " does not write itself";
         return "";
@@ -129,10 +153,16 @@ void SerialWriter::writeReal(double v) {
     out_ += ':';
 }
 
+void SerialWriter::writeCount(uint64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, r.ptr);
+    out_ += ':';
+}
+
 void SerialWriter::writeText(std::string_view s) {
     out_ += 'y';
-    out_ += std::to_string(s.size());
-    out_ += ':';
+    writeCount(s.size());
     out_ += s;
 }
 
@@ -150,17 +180,44 @@ void SerialWriter::writeEnum(std::string_view type, std::string_view value) {
 }
 
 bool SerialWriter::metBefore(const void* key) {
-    auto [it, fresh] = seen_.emplace(key, next_);
-    if (fresh) {
-        ++next_;
-        return false;
+    if (2 * (seenCount_ + 1) > seen_.size()) {
+        std::vector<std::pair<const void*, uint32_t>> old(seen_.empty() ? 512 : 2 * seen_.size());
+        old.swap(seen_);
+        for (const auto& slot : old) {
+            if (!slot.first) continue;
+            std::size_t i = slotOf(slot.first, seen_.size());
+            while (seen_[i].first) i = (i + 1) & (seen_.size() - 1);
+            seen_[i] = slot;
+        }
     }
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, it->second);
-    out_ += 'r';
-    out_.append(buf, r.ptr);
-    out_ += ':';
-    return true;
+    std::size_t i = slotOf(key, seen_.size());
+    while (seen_[i].first) {
+        if (seen_[i].first == key) {
+            out_ += 'r';
+            writeCount(seen_[i].second);
+            return true;
+        }
+        i = (i + 1) & (seen_.size() - 1);
+    }
+    seen_[i] = {key, next_++};
+    ++seenCount_;
+    return false;
+}
+
+const SerialClasses::Entry* SerialWriter::knownType(const std::type_info& type) const {
+    for (const auto& [t, e] : types_)
+        if (t == &type) return e;
+    return nullptr;
+}
+
+const SerialClasses::Entry* SerialWriter::savedEntry(const ISerialize& obj) {
+    const std::type_info& type = typeid(obj);
+    if (const auto* e = knownType(type)) return e;
+    std::string why;
+    const auto* e = SerialClasses::savedEntryOf(obj, &why);
+    if (!e) fail(why);
+    else types_.emplace_back(&type, e);
+    return e;
 }
 
 bool SerialWriter::enter() {
@@ -176,21 +233,32 @@ bool SerialWriter::enter() {
 void SerialWriter::writeSaved(ISerialize& obj) {
     if (metBefore(dynamic_cast<const void*>(&obj))) return;
     if (!enter()) return;
-    const char* name = obj.serialClassName();
-    const auto* entry = SerialClasses::find(name);
-    if (!entry || entry->kind != SerialClasses::Kind::Saved) fail(std::string("saved class not registered: ") + name);
+    const auto* entry = savedEntry(obj);
     out_ += 'c';
-    out_ += name;
+    out_ += obj.serialClassName();
     out_ += ":[";
-    obj.hxSerialize(*this);
+    if (entry) {
+        const ISerialize* outer = current_;
+        const SerialMembers* outerMembers = currentMembers_;
+        current_ = &obj;
+        currentMembers_ = &SerialClasses::members(*entry);
+        obj.hxSerialize(*this);
+        current_ = outer;
+        currentMembers_ = outerMembers;
+    }
     out_ += ']';
     leave();
 }
 
 void SerialWriter::baseHxSerialize(ISerialize& obj) {
-    const SerialMembers& members = obj.makeSerialMembers();
+    const SerialMembers* members = currentMembers_;
+    if (&obj != current_) {
+        const auto* entry = savedEntry(obj);
+        if (!entry) return;
+        members = &SerialClasses::members(*entry);
+    }
     if (!obj.shouldSerialize()) return;
-    for (const auto& m : members) m.write(*this);
+    for (const auto& m : *members) m.write(*this, &obj);
 }
 
 // ---- reader: parsing and checking ----
@@ -237,20 +305,20 @@ bool SerialReader::parseName(std::string_view& name, char end) {
 }
 
 bool SerialReader::checkRecord(const Node& n) {
-    auto count = SerialClasses::memberCount(n.s1);
-    if (!count) return failAt("unknown saved class '" + std::string(n.s1) + "'");
-    if (*count != n.count)
+    const auto* members = SerialClasses::savedMembers(n.s1);
+    if (!members) return failAt("unknown saved class '" + std::string(n.s1) + "'");
+    if (members->size() != n.count)
         return failAt("record " + std::string(n.s1) + " holds " + std::to_string(n.count) + " values, its class " +
-                      std::to_string(*count));
+                      std::to_string(members->size()));
     return true;
 }
 
 bool SerialReader::checkPlain(const Node& n) {
-    const auto* known = SerialClasses::fieldNames(n.s1);
+    const auto* known = SerialClasses::plainMembers(n.s1);
     if (!known) return failAt("unknown plain class '" + std::string(n.s1) + "'");
     for (uint32_t k = 0; k < n.count; ++k) {
         const std::string_view f = names_[n.first + k];
-        if (std::find(known->begin(), known->end(), f) == known->end())
+        if (!known->find(f))
             return failAt("unknown field " + std::string(n.s1) + "." + std::string(f));
         for (uint32_t j = 0; j < k; ++j)
             if (names_[n.first + j] == f) return failAt("field given twice " + std::string(n.s1) + "." + std::string(f));
@@ -439,12 +507,12 @@ void SerialReader::takeApart() {
         if (!slot.obj) continue;
         if (slot.type == &typeid(ISerialize)) {
             auto* obj = static_cast<ISerialize*>(slot.obj.get());
-            for (const auto& m : obj->makeSerialMembers()) m.clear();
-            obj->makeSerialMembers();
+            if (const auto* e = SerialClasses::savedEntryOf(*obj))
+                for (const auto& m : SerialClasses::members(*e)) m.clear(obj);
         } else if (slot.type == &typeid(ISerialFields)) {
-            SerialMembers fields;
-            static_cast<ISerialFields*>(slot.obj.get())->registerSerialFields(fields);
-            for (const auto& f : fields) f.clear();
+            auto* obj = static_cast<ISerialFields*>(slot.obj.get());
+            if (const auto* e = SerialClasses::plainEntryOf(*obj))
+                for (const auto& f : SerialClasses::members(*e)) f.clear(obj);
         } else if (slot.clearList) {
             slot.clearList(slot.obj.get());
         }
@@ -463,7 +531,7 @@ std::shared_ptr<ISerialize> SerialReader::savedAt(uint32_t id) {
     const auto* entry = SerialClasses::find(n.s1);   // checked while parsing
     auto obj = entry->makeSaved();
     cache_[n.index] = Slot{obj, &typeid(ISerialize)};
-    recordStack_.push_back(id);
+    recordStack_.push_back(Open{id, obj.get(), &SerialClasses::members(*entry)});
     owners_.push_back(dynamic_cast<const void*>(obj.get()));
     obj->hxUnserialize(*this);
     owners_.pop_back();
@@ -472,16 +540,12 @@ std::shared_ptr<ISerialize> SerialReader::savedAt(uint32_t id) {
 }
 
 void SerialReader::baseHxUnserialize(ISerialize& obj) {
-    if (recordStack_.empty()) return;
-    const Node& n = nodes_[recordStack_.back()];
-    const SerialMembers& members = obj.makeSerialMembers();
-    if (members.size() != n.count) {
-        // The class's list changed length after the check (it depends on state): refuse the text.
-        structural_ = false;
-        if (error_.empty()) error_ = std::string("member list of ") + obj.serialClassName() + " changed length";
-    }
-    const std::size_t k = std::min<std::size_t>(members.size(), n.count);
-    for (std::size_t i = 0; i < k; ++i) members[i].read(*this, child(n, static_cast<uint32_t>(i)));
+    // The member list is that of the record being rebuilt: it binds no other object.
+    if (recordStack_.empty() || recordStack_.back().obj != &obj) return;
+    const Open open = recordStack_.back();
+    const Node& n = nodes_[open.node];
+    const std::size_t k = std::min<std::size_t>(open.members->size(), n.count);
+    for (std::size_t i = 0; i < k; ++i) (*open.members)[i].read(*this, child(n, static_cast<uint32_t>(i)), &obj);
     obj.PostUnserializeInit();
 }
 
@@ -497,17 +561,15 @@ std::shared_ptr<ISerialFields> SerialReader::plainAt(uint32_t id) {
     if (!entry || entry->kind != SerialClasses::Kind::Plain) return nullptr;
     auto obj = entry->makePlain();
     cache_[n.index] = Slot{obj, &typeid(ISerialFields)};
-    SerialMembers fields;
-    obj->registerSerialFields(fields);
     owners_.push_back(dynamic_cast<const void*>(obj.get()));
-    readFields(n, fields);
+    readFields(n, SerialClasses::members(*entry), obj.get());
     owners_.pop_back();
     return obj;
 }
 
-void SerialReader::readFields(const Node& n, SerialMembers& fields) {
+void SerialReader::readFields(const Node& n, const SerialMembers& fields, void* base) {
     for (uint32_t k = 0; k < n.count; ++k) {
-        if (const SerializedMember* f = fields.find(names_[n.first + k])) f->read(*this, child(n, k));
+        if (const SerializedMember* f = fields.find(names_[n.first + k])) f->read(*this, child(n, k), base);
     }
 }
 

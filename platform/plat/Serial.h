@@ -19,7 +19,6 @@
 // member leading back to an object still being written becomes a reference.
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -43,39 +42,58 @@ inline constexpr RestoreTag kRestore{};
 class SerialWriter;
 class SerialReader;
 
-/// One stored member: its name and a binding to the field (or property) that gives and takes its value.
+/// One stored member of a class: its name and how to reach it from an object of that class. The list a
+/// class makes is kept once for the class and bound to each object by its address, so writing an object
+/// makes no list.
 class SerializedMember {
 public:
     const std::string& memberName() const { return name_; }
-    /// Writes the member's current value.
-    void write(SerialWriter& w) const;
-    /// Stores the value of node `node` into the member; false (member untouched) when it is none or
-    /// cannot be read as the member's type.
-    bool read(SerialReader& r, uint32_t node) const;
-    /// Puts a field member back to its empty value (a property is left alone).
-    void clear() const;
 
 private:
     friend class SerialMembers;
+    friend class SerialWriter;
+    friend class SerialReader;
+    using Untyped = void (*)();
+
+    /// `base` is the object's ISerialize (or ISerialFields) part, or the plain value itself.
+    void write(SerialWriter& w, const void* base) const { write_(w, static_cast<const char*>(base) + offset_, *this); }
+    /// Stores the value of node `node` into the member; false (member untouched) when it is none or cannot
+    /// be read as the member's type.
+    bool read(SerialReader& r, uint32_t node, void* base) const {
+        return read_(r, node, static_cast<char*>(base) + offset_, *this);
+    }
+    /// Puts a field member back to its empty value (a property is left alone).
+    void clear(void* base) const {
+        if (clear_) clear_(static_cast<char*>(base) + offset_);
+    }
+
     std::string name_;
-    void* field_ = nullptr;
-    void (*writeField_)(SerialWriter&, const void*) = nullptr;
-    bool (*readField_)(SerialReader&, uint32_t, void*) = nullptr;
-    void (*clearField_)(void*) = nullptr;
-    std::function<void(SerialWriter&)> writeProperty_;
-    std::function<bool(SerialReader&, uint32_t)> readProperty_;
+    std::ptrdiff_t offset_ = 0;   // of the field, or of the object a property is read through
+    void (*write_)(SerialWriter&, const void*, const SerializedMember&) = nullptr;
+    bool (*read_)(SerialReader&, uint32_t, void*, const SerializedMember&) = nullptr;
+    void (*clear_)(void*) = nullptr;
+    Untyped get_ = nullptr;   // a property's getter and setter, cast back by write_ and read_
+    Untyped set_ = nullptr;
 };
 
 /// An ordered member list. Each entry names a member and binds it in the same call, so writing and
-/// reading go through one list and their order cannot drift apart.
+/// reading go through one list and their order cannot drift apart. The class registry makes the list of
+/// a class once, from one object of it: every member must lie inside that object.
 class SerialMembers {
 public:
+    /// A list for the object whose ISerialize (or ISerialFields) part, or plain value, is at `base`, and
+    /// whose whole storage is the `size` bytes at `start`.
+    SerialMembers(const void* base, const void* start, std::size_t size)
+        : base_(static_cast<const char*>(base)), start_(static_cast<const char*>(start)), size_(size) {}
+
     /// A member stored straight into `field`.
     template <class T>
     SerialMembers& add(std::string name, T& field);
-    /// A member read through `get` and stored through `set` (whose other effects run too).
-    template <class T>
-    SerialMembers& addProperty(std::string name, std::function<T()> get, std::function<void(T)> set);
+    /// A member read through `get` and stored through `set` (whose other effects run too), both given
+    /// `self`, the object this list is made for. They take no captures: the list outlives the object.
+    template <class T, class C>
+    SerialMembers& addProperty(std::string name, C& self, std::type_identity_t<T (*)(const C&)> get,
+                               std::type_identity_t<void (*)(C&, T)> set);
 
     std::size_t size() const { return list_.size(); }
     bool empty() const { return list_.empty(); }
@@ -83,47 +101,64 @@ public:
     auto begin() const { return list_.begin(); }
     auto end() const { return list_.end(); }
     const SerializedMember* find(std::string_view name) const;
+    /// Ends the making of the list; a later add throws std::logic_error.
+    void seal() { base_ = nullptr; }
 
 private:
+    std::ptrdiff_t offsetOf(const std::string& name, const void* at, std::size_t n) const;
+
     std::vector<SerializedMember> list_;
+    const char* base_ = nullptr;
+    const char* start_ = nullptr;
+    std::size_t size_ = 0;
 };
+
+/// Declares the name a saved or plain class is stored under, once, in a public section of the class:
+/// serialClassName() answers it and SerialClasses::addSaved<Class>() (or addPlain) registers the class
+/// under it, so the two cannot differ. A subclass without its own declaration is refused by the writer.
+#define PLAT_SERIAL_CLASS(Class)                                                   \
+    static constexpr const char* registeredClassName() { return #Class; }          \
+    static constexpr Class* serialClassTag() { return nullptr; }                   \
+    const char* serialClassName() const override { return registeredClassName(); } \
+    static_assert(true)
 
 /// A saved object: written as a record of its members by position, rebuilt from its class name.
 class ISerialize {
 public:
     ISerialize() = default;
-    // A copy gets no member list: the list binds the fields of the object it was made for.
-    ISerialize(const ISerialize&) {}
-    ISerialize& operator=(const ISerialize&) { return *this; }
+    ISerialize(const ISerialize&) = default;
+    ISerialize& operator=(const ISerialize&) = default;
     virtual ~ISerialize() = default;
 
-    /// The registered name of the concrete class.
+    /// The registered name of the concrete class (declared with PLAT_SERIAL_CLASS).
     virtual const char* serialClassName() const = 0;
-    /// Appends the stored members: an override calls its base's first, then adds its own. On a read it
-    /// runs on a restored object, so it must rely on no field being set.
+    /// Appends the stored members: an override calls its base's first, then adds its own. It runs once
+    /// per class, on a restored object, to name and bind the members: it must rely on no field being set
+    /// and change nothing. State copied into stored members before a write belongs in hxSerialize.
     virtual void registerSerialMembers(SerialMembers& members) = 0;
     virtual bool shouldSerialize() const { return true; }
-    /// Writes the members (SerialWriter::baseHxSerialize); an override calls its base's and adds nothing.
+    /// Writes the members (SerialWriter::baseHxSerialize); an override may first bring stored members up
+    /// to date, then calls its base's.
     virtual void hxSerialize(SerialWriter& writer);
     /// Reads the members (SerialReader::baseHxUnserialize); an override calls its base's and adds nothing.
     virtual void hxUnserialize(SerialReader& reader);
     /// Rebuilds what is not stored, once every member has been read; an override calls its base's first.
     virtual void PostUnserializeInit() {}
 
-    /// Makes a new member list with registerSerialMembers and keeps it as serialMembers().
-    const SerialMembers& makeSerialMembers();
-    const SerialMembers& serialMembers() const { return members_; }
+    /// The member list of the object's class. Throws std::logic_error when the class is not registered
+    /// under the name it answers.
+    const SerialMembers& serialMembers() const;
     /// For the outermost object of a text: the text its writer produced.
     const std::string& serialStream() const { return serialStream_; }
     void setSerialStream(std::string s) { serialStream_ = std::move(s); }
 
 private:
-    SerialMembers members_;
     std::string serialStream_;
 };
 
 /// A plain object (not a saved class): written with its fields by name. Held through shared_ptr it may
-/// be polymorphic (the concrete class is rebuilt by name); held by value it is copied.
+/// be polymorphic (the concrete class is rebuilt by name); held by value it is copied. Its name is
+/// declared with PLAT_SERIAL_CLASS, and registerSerialFields follows the rules of registerSerialMembers.
 class ISerialFields {
 public:
     virtual ~ISerialFields() = default;
@@ -175,69 +210,101 @@ const char* plainName(const T& v) {
     if constexpr (std::is_base_of_v<ISerialFields, T>) return v.serialClassName();
     else return serialPlainName(static_cast<const T*>(nullptr));
 }
+/// The address member offsets of a plain object count from.
+template <class T>
+const void* plainBase(const T& v) {
+    if constexpr (std::is_base_of_v<ISerialFields, T>) return static_cast<const ISerialFields*>(&v);
+    else return &v;
+}
 template <class T>
 void plainFields(T& v, SerialMembers& m) {
     if constexpr (std::is_base_of_v<ISerialFields, T>) v.registerSerialFields(m);
     else registerSerialFields(v, m);
 }
+/// The readable name of a C++ type, for errors.
+std::string typeName(const std::type_info& type);
 } // namespace serial_detail
 
-/// Class registry: class name -> how to rebuild an object of it. Names are [A-Za-z0-9_.]+.
+/// Class registry: class name -> how to rebuild an object of it and its member list, made once from a
+/// restored object. Names are [A-Za-z0-9_.]+.
 class SerialClasses {
 public:
     enum class Kind { Saved, Plain, PlainValue };
     struct Entry {
         Kind kind = Kind::Saved;
         const std::type_info* type = nullptr;
-        std::function<std::shared_ptr<ISerialize>()> makeSaved;
-        std::function<std::shared_ptr<ISerialFields>()> makePlain;
-        std::function<std::vector<std::string>()> fieldNames;   // plain kinds
-        // Learnt once, from a restored probe object.
-        mutable std::optional<std::size_t> memberCount;
-        mutable std::optional<std::vector<std::string>> fields;
+        std::shared_ptr<ISerialize> (*makeSaved)() = nullptr;
+        std::shared_ptr<ISerialFields> (*makePlain)() = nullptr;
+        SerialMembers (*makeMembers)() = nullptr;
+        mutable std::optional<SerialMembers> members;   // made on first use
     };
 
-    /// A saved class T (derived from ISerialize, constructible from RestoreTag). Registering the same
-    /// class again is harmless; another class under a taken name throws std::logic_error.
+    /// A saved class T (derived from ISerialize, constructible from RestoreTag, its name declared with
+    /// PLAT_SERIAL_CLASS). Registering the same class again is harmless; another class under a taken
+    /// name throws std::logic_error.
     template <class T>
-    static void addSaved(const std::string& name) {
+    static void addSaved() {
         static_assert(std::is_base_of_v<ISerialize, T> && std::is_constructible_v<T, RestoreTag>);
+        static_assert(std::is_same_v<decltype(T::serialClassTag()), T*>,
+                      "a saved class declares its own name with PLAT_SERIAL_CLASS");
         Entry e;
         e.kind = Kind::Saved;
         e.type = &typeid(T);
         e.makeSaved = [] { return std::static_pointer_cast<ISerialize>(std::make_shared<T>(kRestore)); };
-        add(name, std::move(e));
+        e.makeMembers = [] {
+            auto probe = std::make_shared<T>(kRestore);
+            ISerialize& obj = *probe;
+            SerialMembers m(&obj, probe.get(), sizeof(T));
+            obj.registerSerialMembers(m);
+            m.seal();
+            return m;
+        };
+        add(T::registeredClassName(), std::move(e));
     }
-    /// A plain class T derived from ISerialFields, held through shared_ptr (polymorphic) or by value.
+    /// A plain class: derived from ISerialFields (name declared with PLAT_SERIAL_CLASS), held through
+    /// shared_ptr (polymorphic) or by value; or a value type named by serialPlainName.
     template <class T>
-    static void addPlain(const std::string& name) {
+    static void addPlain() {
         Entry e;
         e.type = &typeid(T);
+        const char* name = nullptr;
         if constexpr (std::is_base_of_v<ISerialFields, T>) {
+            static_assert(std::is_same_v<decltype(T::serialClassTag()), T*>,
+                          "a plain class declares its own name with PLAT_SERIAL_CLASS");
+            name = T::registeredClassName();
             e.kind = Kind::Plain;
             e.makePlain = [] {
                 return std::static_pointer_cast<ISerialFields>(
                     std::make_shared<T>(serial_detail::emptyValue<T>()));
             };
         } else {
+            name = serialPlainName(static_cast<const T*>(nullptr));
             e.kind = Kind::PlainValue;
         }
-        e.fieldNames = [] {
+        e.makeMembers = [] {
             T probe = serial_detail::emptyValue<T>();
-            SerialMembers m;
+            SerialMembers m(serial_detail::plainBase(probe), &probe, sizeof(T));
             serial_detail::plainFields(probe, m);
-            std::vector<std::string> names;
-            for (const auto& f : m) names.push_back(f.memberName());
-            return names;
+            m.seal();
+            return m;
         };
         add(name, std::move(e));
     }
 
     static const Entry* find(std::string_view name);
     static bool validName(std::string_view name);
-    /// Members of a saved class (from a restored probe), or none when the name is no saved class.
-    static std::optional<std::size_t> memberCount(std::string_view name);
-    static const std::vector<std::string>* fieldNames(std::string_view name);
+    /// The member list of a registered class.
+    static const SerialMembers& members(const Entry& e);
+    /// The members of the saved class of that name; none when the name is no saved class.
+    static const SerialMembers* savedMembers(std::string_view name);
+    /// The fields of the plain class of that name; none when the name is no plain class.
+    static const SerialMembers* plainMembers(std::string_view name);
+    /// The entry `obj` is written under: registered as a saved class, under the name it answers, for
+    /// exactly its own class. None otherwise, with the reason in `why`.
+    static const Entry* savedEntryOf(const ISerialize& obj, std::string* why = nullptr);
+    /// The same for a plain object of static type T.
+    template <class T>
+    static const Entry* plainEntryOf(const T& v, std::string* why = nullptr);
 
 private:
     static void add(const std::string& name, Entry e);
@@ -280,13 +347,26 @@ private:
     bool enter();
     void leave() { --depth_; }
     template <class T>
-    void writePlain(T& v);
+    void writePlain(const T& v);
+    void writeCount(uint64_t v);
+    /// The registry entry of a saved object (savedEntryOf), remembered by type for this text.
+    const SerialClasses::Entry* savedEntry(const ISerialize& obj);
+    /// The same for a plain object.
+    template <class T>
+    const SerialClasses::Entry* plainEntry(const T& v);
+    const SerialClasses::Entry* knownType(const std::type_info& type) const;
 
     std::string out_;
-    std::unordered_map<const void*, uint32_t> seen_;
+    // The objects met so far and their cache indices: open addressing on the address, a power-of-two
+    // table kept under half full.
+    std::vector<std::pair<const void*, uint32_t>> seen_;
+    std::size_t seenCount_ = 0;
+    std::vector<std::pair<const std::type_info*, const SerialClasses::Entry*>> types_;
     uint32_t next_ = 0;
     int depth_ = 0;
     ISerialize* root_ = nullptr;
+    const ISerialize* current_ = nullptr;            // the saved object being written
+    const SerialMembers* currentMembers_ = nullptr;   // and its class's members
     std::string error_;
 };
 
@@ -352,7 +432,7 @@ private:
     std::shared_ptr<V> sharedListAt(uint32_t id);
     template <class T>
     bool readPlainValue(const Node& n, T& out);
-    void readFields(const Node& n, SerialMembers& fields);
+    void readFields(const Node& n, const SerialMembers& fields, void* base);
 
     std::string_view text_;
     std::size_t pos_ = 0;
@@ -363,7 +443,12 @@ private:
     std::vector<std::string_view> scratchNames_;
     uint32_t cacheCount_ = 0;
     std::vector<Slot> cache_;
-    std::vector<uint32_t> recordStack_;
+    struct Open {
+        uint32_t node;
+        const ISerialize* obj;
+        const SerialMembers* members;
+    };
+    std::vector<Open> recordStack_;   // the records being read, innermost last
     std::vector<const void*> owners_;
     std::vector<std::pair<const void*, const void*>> strong_;
     bool nextIsWeak_ = false;
@@ -379,25 +464,34 @@ private:
 template <class T>
 SerialMembers& SerialMembers::add(std::string name, T& field) {
     SerializedMember m;
+    m.offset_ = offsetOf(name, &field, sizeof(T));
     m.name_ = std::move(name);
-    m.field_ = static_cast<void*>(&field);
-    m.writeField_ = [](SerialWriter& w, const void* f) { w.write(*static_cast<const T*>(f)); };
-    m.readField_ = [](SerialReader& r, uint32_t id, void* f) { return r.read(id, *static_cast<T*>(f)); };
-    m.clearField_ = [](void* f) { *static_cast<T*>(f) = serial_detail::emptyValue<T>(); };
+    m.write_ = [](SerialWriter& w, const void* f, const SerializedMember&) { w.write(*static_cast<const T*>(f)); };
+    m.read_ = [](SerialReader& r, uint32_t id, void* f, const SerializedMember&) {
+        return r.read(id, *static_cast<T*>(f));
+    };
+    m.clear_ = [](void* f) { *static_cast<T*>(f) = serial_detail::emptyValue<T>(); };
     list_.push_back(std::move(m));
     return *this;
 }
 
-template <class T>
-SerialMembers& SerialMembers::addProperty(std::string name, std::function<T()> get,
-                                          std::function<void(T)> set) {
+template <class T, class C>
+SerialMembers& SerialMembers::addProperty(std::string name, C& self, std::type_identity_t<T (*)(const C&)> get,
+                                          std::type_identity_t<void (*)(C&, T)> set) {
+    using Get = T (*)(const C&);
+    using Set = void (*)(C&, T);
     SerializedMember m;
+    m.offset_ = offsetOf(name, &self, sizeof(C));
     m.name_ = std::move(name);
-    m.writeProperty_ = [get](SerialWriter& w) { w.write(get()); };
-    m.readProperty_ = [set](SerialReader& r, uint32_t id) {
+    m.get_ = reinterpret_cast<SerializedMember::Untyped>(get);
+    m.set_ = reinterpret_cast<SerializedMember::Untyped>(set);
+    m.write_ = [](SerialWriter& w, const void* obj, const SerializedMember& me) {
+        w.write(reinterpret_cast<Get>(me.get_)(*static_cast<const C*>(obj)));
+    };
+    m.read_ = [](SerialReader& r, uint32_t id, void* obj, const SerializedMember& me) {
         T v = serial_detail::emptyValue<T>();
         if (!r.read(id, v)) return false;
-        set(std::move(v));
+        reinterpret_cast<Set>(me.set_)(*static_cast<C*>(obj), std::move(v));
         return true;
     };
     list_.push_back(std::move(m));
@@ -405,19 +499,46 @@ SerialMembers& SerialMembers::addProperty(std::string name, std::function<T()> g
 }
 
 template <class T>
-void SerialWriter::writePlain(T& v) {
+const SerialClasses::Entry* SerialClasses::plainEntryOf(const T& v, std::string* why) {
     const char* name = serial_detail::plainName(v);
-    if (!SerialClasses::find(name)) fail(std::string("plain class not registered: ") + name);
+    const Entry* e = find(name);
+    if (!e || e->kind == Kind::Saved) {
+        if (why) *why = std::string("plain class not registered: ") + name;
+        return nullptr;
+    }
+    const std::type_info& type = typeid(v);
+    if (*e->type != type) {
+        if (why)
+            *why = serial_detail::typeName(type) + " answers the plain class name " + name + " of " +
+                   serial_detail::typeName(*e->type) + ": it lacks its own PLAT_SERIAL_CLASS";
+        return nullptr;
+    }
+    return e;
+}
+
+template <class T>
+const SerialClasses::Entry* SerialWriter::plainEntry(const T& v) {
+    if (const auto* e = knownType(typeid(v))) return e;
+    std::string why;
+    const auto* e = SerialClasses::plainEntryOf(v, &why);
+    if (!e) fail(why);
+    else types_.emplace_back(&typeid(v), e);
+    return e;
+}
+
+template <class T>
+void SerialWriter::writePlain(const T& v) {
+    const auto* entry = plainEntry(v);
     out_ += 'o';
-    out_ += name;
+    out_ += serial_detail::plainName(v);
     out_ += ":{";
-    SerialMembers fields;
-    serial_detail::plainFields(v, fields);
-    for (const auto& f : fields) {
-        if (!SerialClasses::validName(f.memberName())) fail("bad field name: " + f.memberName());
-        out_ += f.memberName();
-        out_ += '=';
-        f.write(*this);
+    if (entry) {
+        const void* base = serial_detail::plainBase(v);
+        for (const auto& f : SerialClasses::members(*entry)) {
+            out_ += f.memberName();
+            out_ += '=';
+            f.write(*this, base);
+        }
     }
     out_ += '}';
 }
@@ -462,7 +583,7 @@ void SerialWriter::write(const T& v) {
         } else if constexpr (std::is_base_of_v<ISerialFields, E>) {
             if (metBefore(dynamic_cast<const void*>(v.get()))) return;
             if (!enter()) return;
-            writePlain(const_cast<ISerialFields&>(static_cast<const ISerialFields&>(*v)));
+            writePlain(static_cast<const ISerialFields&>(*v));
             leave();
         } else if constexpr (IsVector<E>::value) {
             if (metBefore(v.get())) return;
@@ -477,8 +598,7 @@ void SerialWriter::write(const T& v) {
     } else if constexpr (PlainValue<T>) {
         if (!enter()) return;
         ++next_;
-        T copy = v;   // the field list binds non-const fields
-        writePlain(copy);
+        writePlain(v);
         leave();
     } else {
         static_assert(sizeof(T) == 0, "type the serializer cannot store");
@@ -510,10 +630,9 @@ std::shared_ptr<V> SerialReader::sharedListAt(uint32_t id) {
 template <class T>
 bool SerialReader::readPlainValue(const Node& n, T& out) {
     T v = serial_detail::emptyValue<T>();
-    if (n.s1 != serial_detail::plainName(v)) return false;
-    SerialMembers fields;
-    serial_detail::plainFields(v, fields);
-    readFields(n, fields);
+    const auto* entry = SerialClasses::plainEntryOf(v);
+    if (!entry || n.s1 != serial_detail::plainName(v)) return false;
+    readFields(n, SerialClasses::members(*entry), const_cast<void*>(serial_detail::plainBase(v)));
     out = std::move(v);
     return true;
 }

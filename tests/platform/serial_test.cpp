@@ -46,7 +46,7 @@ struct Spell : ISerialize {
     std::string label;
     explicit Spell(RestoreTag) : cooldown(0) {}
     Spell(int c, std::string l) : cooldown(c), label(std::move(l)) {}
-    const char* serialClassName() const override { return "Spell"; }
+    PLAT_SERIAL_CLASS(Spell);
     void registerSerialMembers(SerialMembers& m) override { m.add("cooldown", cooldown).add("label", label); }
 };
 
@@ -59,7 +59,7 @@ struct Weight : ISerialFields {
     int heft = 0;
     explicit Weight(RestoreTag) {}
     Weight() = default;
-    const char* serialClassName() const override { return "Weight"; }
+    PLAT_SERIAL_CLASS(Weight);
     void registerSerialFields(SerialMembers& m) override { m.add("actor", actor).add("heft", heft); }
 };
 
@@ -82,7 +82,7 @@ struct Actor : Clip {
     Pt offset;
     explicit Actor(RestoreTag t) : Clip(t), hp(0), facing(Facing::North) {}
     Actor() = default;
-    const char* serialClassName() const override { return "Actor"; }
+    PLAT_SERIAL_CLASS(Actor);
     void registerSerialMembers(SerialMembers& m) override {
         Clip::registerSerialMembers(m);
         m.add("hp", hp).add("facing", facing).add("tile", tile).add("weight", weight).add("offset", offset);
@@ -96,11 +96,16 @@ struct Hero : Actor {
     int shownHp = 0;
     explicit Hero(RestoreTag t) : Actor(t) {}
     Hero() : skillArray(std::make_shared<std::vector<std::shared_ptr<Spell>>>()) {}
-    const char* serialClassName() const override { return "Hero"; }
+    PLAT_SERIAL_CLASS(Hero);
     void registerSerialMembers(SerialMembers& m) override {
         Actor::registerSerialMembers(m);
         m.add("skillArray", skillArray).add("leftScroll", leftScroll);
-        m.addProperty<int>("barrier", [this] { return hp; }, [this](int v) { ++setterCalls; shownHp = v; });
+        m.addProperty<int>(
+            "barrier", *this, [](const Hero& h) { return h.hp; },
+            [](Hero& h, int v) {
+                ++h.setterCalls;
+                h.shownHp = v;
+            });
     }
 };
 
@@ -110,7 +115,7 @@ struct Tile : ISerialize {
     std::shared_ptr<Actor> actor;
     explicit Tile(RestoreTag) {}
     Tile(int x, int y) : ix(x), iy(y), land(true) {}
-    const char* serialClassName() const override { return "Tile"; }
+    PLAT_SERIAL_CLASS(Tile);
     void registerSerialMembers(SerialMembers& m) override {
         m.add("ix", ix).add("iy", iy).add("land", land).add("actor", actor);
     }
@@ -129,7 +134,7 @@ struct Board : ISerialize {
     int64_t big = 0;
     explicit Board(RestoreTag) {}
     Board() = default;
-    const char* serialClassName() const override { return "Board"; }
+    PLAT_SERIAL_CLASS(Board);
     void registerSerialMembers(SerialMembers& m) override {
         m.add("matrix", matrix).add("actors", actors).add("turnList", turnList).add("favourite", favourite);
         m.add("nan", nan).add("pinf", pinf).add("ninf", ninf).add("small", small).add("text", text);
@@ -138,13 +143,13 @@ struct Board : ISerialize {
 };
 
 void registerTestClasses() {
-    plat::SerialClasses::addSaved<Spell>("Spell");
-    plat::SerialClasses::addSaved<Actor>("Actor");
-    plat::SerialClasses::addSaved<Hero>("Hero");
-    plat::SerialClasses::addSaved<Tile>("Tile");
-    plat::SerialClasses::addSaved<Board>("Board");
-    plat::SerialClasses::addPlain<Weight>("Weight");
-    plat::SerialClasses::addPlain<Pt>("Pt");
+    plat::SerialClasses::addSaved<Spell>();
+    plat::SerialClasses::addSaved<Actor>();
+    plat::SerialClasses::addSaved<Hero>();
+    plat::SerialClasses::addSaved<Tile>();
+    plat::SerialClasses::addSaved<Board>();
+    plat::SerialClasses::addPlain<Weight>();
+    plat::SerialClasses::addPlain<Pt>();
 }
 
 struct World {
@@ -408,13 +413,13 @@ struct Holder : ISerialize {
     std::shared_ptr<ISerialize> held;
     std::shared_ptr<std::vector<std::shared_ptr<ISerialize>>> list;
     explicit Holder(RestoreTag) {}
-    const char* serialClassName() const override { return "Holder"; }
+    PLAT_SERIAL_CLASS(Holder);
     void registerSerialMembers(SerialMembers& m) override { m.add("held", held).add("list", list); }
 };
 
 TEST(Serial, OwnershipCyclesAreRefusedWithoutLeaking) {
     registerTestClasses();
-    plat::SerialClasses::addSaved<Holder>("Holder");
+    plat::SerialClasses::addSaved<Holder>();
     // Met actor first, the tile's strong link to the actor still being read closes no cycle: the
     // actor's link to the tile is weak.
     auto a = readAs<Actor>("cActor:[d1:y0:i2:ncTile:[i1:i1:tr0:]noPt:{}]");
@@ -435,20 +440,111 @@ TEST(Serial, OwnershipCyclesAreRefusedWithoutLeaking) {
     }
 }
 
+namespace other {
+/// Another class spelled like a registered one.
+struct Spell : ISerialize {
+    explicit Spell(RestoreTag) {}
+    PLAT_SERIAL_CLASS(Spell);
+    void registerSerialMembers(SerialMembers&) override {}
+};
+} // namespace other
+
+struct BadName {
+    int v = 0;
+};
+const char* serialPlainName(const BadName*) { return "Bad:Name"; }
+void registerSerialFields(BadName& b, SerialMembers& m) { m.add("v", b.v); }
+
 TEST(Serial, RegistryRefusesClashesAndBadNames) {
     registerTestClasses();
-    EXPECT_NO_THROW(plat::SerialClasses::addSaved<Spell>("Spell"));
-    EXPECT_THROW(plat::SerialClasses::addSaved<Tile>("Spell"), std::logic_error);
-    EXPECT_THROW(plat::SerialClasses::addSaved<Tile>("Bad:Name"), std::logic_error);
+    EXPECT_NO_THROW(plat::SerialClasses::addSaved<Spell>());
+    EXPECT_THROW(plat::SerialClasses::addSaved<other::Spell>(), std::logic_error);
+    EXPECT_THROW(plat::SerialClasses::addPlain<BadName>(), std::logic_error);
 
     struct Unlisted : ISerialize {
         explicit Unlisted(RestoreTag) {}
-        const char* serialClassName() const override { return "Unlisted"; }
+        PLAT_SERIAL_CLASS(Unlisted);
         void registerSerialMembers(SerialMembers&) override {}
     };
     Unlisted u{plat::kRestore};
     std::string err;
     EXPECT_EQ(SerialWriter::serialize(u, &err), "") << "a text the reader could not read is never written";
+}
+
+/// A subclass that forgets to declare its own saved name: it answers its base's.
+struct ForgetfulHero : Hero {
+    int extra = 5;
+    explicit ForgetfulHero(RestoreTag t) : Hero(t) {}
+    ForgetfulHero() = default;
+    void registerSerialMembers(SerialMembers& m) override {
+        Hero::registerSerialMembers(m);
+        m.add("extra", extra);
+    }
+};
+
+TEST(Serial, WriterRefusesAnObjectNotExactlyOfItsRegisteredClass) {
+    World w = makeWorld();
+    ForgetfulHero forgetful;
+    std::string err;
+    EXPECT_EQ(SerialWriter::serialize(forgetful, &err), "");
+    EXPECT_NE(err.find("ForgetfulHero"), std::string::npos) << err;
+    EXPECT_NE(err.find("saved class name Hero"), std::string::npos) << err;
+    EXPECT_THROW((void)forgetful.serialMembers(), std::logic_error);
+
+    // Deep inside a board the whole text is refused, not written with the object cut down to a Hero.
+    w.board->actors->push_back(std::make_shared<ForgetfulHero>());
+    EXPECT_EQ(SerialWriter::serialize(*w.board, &err), "");
+    EXPECT_NE(err.find("ForgetfulHero"), std::string::npos) << err;
+}
+
+/// Counts how often its member list is made.
+struct Counted : ISerialize {
+    static inline int lists = 0;
+    int n = 0;
+    explicit Counted(RestoreTag) {}
+    explicit Counted(int v) : n(v) {}
+    PLAT_SERIAL_CLASS(Counted);
+    void registerSerialMembers(SerialMembers& m) override {
+        ++lists;
+        m.add("n", n);
+    }
+};
+struct CountedList : ISerialize {
+    std::vector<std::shared_ptr<Counted>> items;
+    explicit CountedList(RestoreTag) {}
+    CountedList() = default;
+    PLAT_SERIAL_CLASS(CountedList);
+    void registerSerialMembers(SerialMembers& m) override { m.add("items", items); }
+};
+
+TEST(Serial, MemberListIsMadeOncePerClassAndBoundToEachObject) {
+    plat::SerialClasses::addSaved<Counted>();
+    plat::SerialClasses::addSaved<CountedList>();
+    CountedList list;
+    for (int i = 0; i < 5; ++i) list.items.push_back(std::make_shared<Counted>(i * 10));
+    const int before = Counted::lists;
+    const std::string text = SerialWriter::serialize(list);
+    EXPECT_EQ(text, "cCountedList:[lcCounted:[i0:]cCounted:[i10:]cCounted:[i20:]cCounted:[i30:]cCounted:[i40:]h]");
+    auto back = std::dynamic_pointer_cast<CountedList>(SerialReader::unserialize(text));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->items.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(back->items[static_cast<std::size_t>(i)]->n, i * 10);
+    EXPECT_EQ(SerialWriter::serialize(*back), text);
+    EXPECT_LE(Counted::lists - before, 1) << "at most the first use makes the list";
+}
+
+/// Binds a member that is not its own.
+struct Stray : ISerialize {
+    static inline int elsewhere = 0;
+    explicit Stray(RestoreTag) {}
+    PLAT_SERIAL_CLASS(Stray);
+    void registerSerialMembers(SerialMembers& m) override { m.add("elsewhere", elsewhere); }
+};
+
+TEST(Serial, AMemberOutsideItsObjectIsRefused) {
+    plat::SerialClasses::addSaved<Stray>();
+    Stray s{plat::kRestore};
+    EXPECT_THROW((void)s.serialMembers(), std::logic_error);
 }
 
 } // namespace

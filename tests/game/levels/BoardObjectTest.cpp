@@ -221,7 +221,7 @@ TEST_F(BoardObjectTest, SavedMemberOrders) {
         "highlight", "drownCount"};
     auto names = [](plat::ISerialize& o) {
         std::vector<std::string> out;
-        for (const auto& m : o.makeSerialMembers()) out.push_back(m.memberName());
+        for (const auto& m : o.serialMembers()) out.push_back(m.memberName());
         return out;
     };
     AnimatedObject obj(actorClip());

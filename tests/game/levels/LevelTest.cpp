@@ -48,7 +48,7 @@ protected:
 /// Counts how often an object is advanced.
 struct Counter : AnimatedObject {
     using AnimatedObject::AnimatedObject;
-    const char* serialClassName() const override { return "Counter"; }
+    PLAT_SERIAL_CLASS(Counter);
     void advanceTime(double s) override {
         ++advances;
         AnimatedObject::advanceTime(s);

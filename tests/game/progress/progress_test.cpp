@@ -16,14 +16,14 @@ struct FakeSkill : ISerialize {
     std::string name;
     explicit FakeSkill(RestoreTag) : cooldown(0) {}
     FakeSkill(std::string n, int c) : cooldown(c), name(std::move(n)) {}
-    const char* serialClassName() const override { return "FakeSkill"; }
+    PLAT_SERIAL_CLASS(FakeSkill);
     void registerSerialMembers(SerialMembers& m) override { m.add("cooldown", cooldown).add("name", name); }
 };
 struct FakeScore : ISerialize {
     int points = 0;
     explicit FakeScore(RestoreTag) {}
     explicit FakeScore(int p) : points(p) {}
-    const char* serialClassName() const override { return "FakeScore"; }
+    PLAT_SERIAL_CLASS(FakeScore);
     void registerSerialMembers(SerialMembers& m) override { m.add("points", points); }
 };
 
@@ -49,8 +49,8 @@ public:
 
     void SetUp() override {
         SaveTest::SetUp();
-        plat::SerialClasses::addSaved<FakeSkill>("FakeSkill");
-        plat::SerialClasses::addSaved<FakeScore>("FakeScore");
+        plat::SerialClasses::addSaved<FakeSkill>();
+        plat::SerialClasses::addSaved<FakeScore>();
         level = std::make_shared<Level>();
         level->width = 3;
         level->height = 2;
