@@ -1,6 +1,7 @@
 #include "levels/BoardClasses.h"
 
 #include "actors/Actor.h"
+#include "behaviors/weightclasses/WeightClass.h"
 #include "effects/AnimatedEffect.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
@@ -26,6 +27,8 @@ void registerBoardSavedClasses() {
     SerialClasses::addSaved<AnimatedObject>();
     SerialClasses::addSaved<AnimatedEffect>();
     SerialClasses::addSaved<Actor>();
+    SerialClasses::addPlain<Status>();
+    registerWeightClasses();
     SerialClasses::addSaved<Monster>();
     SerialClasses::addSaved<Slime>();
     SerialClasses::addSaved<Squid>();

@@ -119,6 +119,23 @@ public:
     /// the level's mark.
     void removeBubblingWater();
 
+    // ---- Rules: fire, ice, vortexes, drowning ----
+    /// Melts any floe, then lights a flame, scorches a flattened slime or scorches a monster.
+    void addFlame();
+    void snuffAnyFlames();
+    /// The floe here leaves the board; a flattened slime and then the solid actor check for water.
+    void removeAnyFloe();
+    /// A vortex here, unless the boss or a pillar or cover stands here or one is here already.
+    void addCurrent();
+    void disperseAnyCurrent();
+    /// Counts a drowning: the level's one mark moves here, or, where it already was, a squid is summoned.
+    void tallyDrowning();
+    /// The blast of the hero's walk into a flame: the neighbours with room are stunned and pushed away.
+    void explode();
+    /// A monster here is crushed.
+    void crushAnyMonsters();
+    void killAnySquids();
+
     // ---- Saving ----
     PLAT_SERIAL_CLASS(Tile);
     void registerSerialMembers(plat::SerialMembers& members) override;

@@ -10,6 +10,7 @@ class Player : public Actor {
 public:
     using Actor::Actor;
     PLAT_SERIAL_CLASS(Player);
+    bool isPlayer() const override { return true; }
 };
 
 } // namespace kelto

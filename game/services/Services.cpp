@@ -1,6 +1,8 @@
 #include "services/BoardCamera.h"
 #include "services/Conversations.h"
 #include "services/HudActivity.h"
+#include "services/HudBarrier.h"
+#include "services/MoveTiming.h"
 #include "services/HudMessages.h"
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
@@ -28,6 +30,7 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void giveUpTorch(const std::shared_ptr<Actor>&) override {}
 
     void addUpkeepable(std::shared_ptr<Upkeepable>) override {}
+    void removeUpkeepable(const Upkeepable*) override {}
 
     void playSystemMessage(const std::string&) override {}
 
@@ -86,6 +89,8 @@ void clearServices() {
     Service<BoardCamera>::set(nullptr);
     Service<Screens>::set(nullptr);
     Service<ProgressHooks>::set(nullptr);
+    Service<HudBarrier>::set(nullptr);
+    Service<MoveTiming>::set(nullptr);
 }
 
 } // namespace kelto

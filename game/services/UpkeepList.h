@@ -11,6 +11,8 @@ public:
     virtual ~UpkeepList() = default;
 
     virtual void addUpkeepable(std::shared_ptr<Upkeepable> object) = 0;
+    /// Takes the object's first entry off the list; nothing when it is not there.
+    virtual void removeUpkeepable(const Upkeepable* object) = 0;
 
     /// Keeps nothing.
     static UpkeepList& noGame();

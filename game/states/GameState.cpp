@@ -1,5 +1,9 @@
 #include "states/GameState.h"
 
+#include <algorithm>
+
+#include "actors/Actor.h"
+
 #include "core/Registry.h"
 #include "plat/Runtime.h"
 #include "services/Screens.h"
@@ -10,6 +14,7 @@ namespace kelto {
 GameState::GameState() {
     Service<RunningGame>::set(this);
     Service<UpkeepList>::set(this);
+    Service<TorchList>::set(this);
 }
 
 // A game dropped without destroy() must not leave listeners on the runtime stage.
@@ -17,6 +22,7 @@ GameState::~GameState() {
     dropListeners();
     Service<RunningGame>::unset(this);
     Service<UpkeepList>::unset(this);
+    Service<TorchList>::unset(this);
 }
 
 bool GameState::mayCaptureProgress() const {
@@ -26,6 +32,24 @@ bool GameState::mayCaptureProgress() const {
 }
 
 void GameState::addUpkeepable(std::shared_ptr<Upkeepable> object) { listOfUpkeepables.push_back(std::move(object)); }
+
+void GameState::removeUpkeepable(const Upkeepable* object) {
+    auto it = std::find_if(listOfUpkeepables.begin(), listOfUpkeepables.end(),
+                           [object](const auto& u) { return u.get() == object; });
+    if (it != listOfUpkeepables.end()) listOfUpkeepables.erase(it);
+}
+
+void GameState::addTorch(const std::shared_ptr<Actor>& actor) {
+    if (actor) torchHolders.push_back(actor);
+}
+
+void GameState::giveUpTorch(const std::shared_ptr<Actor>& actor) {
+    if (!actor) return;
+    actor->OnPostRelinquishTorch();
+    auto it = std::find(torchHolders.begin(), torchHolders.end(), actor);
+    if (it != torchHolders.end()) torchHolders.erase(it);
+    if (torchHolders.empty() && onTorchListEmpty) onTorchListEmpty();
+}
 
 void GameState::dropListeners() {
     auto& stage = plat::Runtime::get().stage();

@@ -1,10 +1,12 @@
 #pragma once
 // The game screen: its level, HUD, score and level builder, the upkeep list,
 // and the device keys it passes to the shell while it runs.
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "services/RunningGame.h"
+#include "services/TorchList.h"
 #include "services/UpkeepList.h"
 #include "states/State.h"
 
@@ -15,10 +17,11 @@ class Hud;
 class Score;
 class Generator;
 class Upkeepable;
+class Actor;
 
 /// The running game: its level, HUD, score and level builder. From its making to its end it is the
-/// running game and the upkeep list that lower code reaches through their service slots.
-class GameState : public State, public RunningGame, public UpkeepList {
+/// running game, the torch list and the upkeep list that lower code reaches through their service slots.
+class GameState : public State, public RunningGame, public UpkeepList, public TorchList {
 public:
     GameState();
     ~GameState() override;
@@ -31,6 +34,10 @@ public:
     std::shared_ptr<Generator> generator;
     /// What runs once per turn when the turn closes, in registration order.
     std::vector<std::shared_ptr<Upkeepable>> listOfUpkeepables;
+    /// The actors whose action is still running, in the order they took the torch (one may be there twice).
+    std::vector<std::shared_ptr<Actor>> torchHolders;
+    /// Runs each time the torch list becomes empty: the next monster's turn.
+    std::function<void()> onTorchListEmpty;
 
     /// Starts the game: clears the objective and listens for the device keys and frames on the
     /// runtime stage.
@@ -52,6 +59,13 @@ public:
 
     // UpkeepList
     void addUpkeepable(std::shared_ptr<Upkeepable> object) override;
+    void removeUpkeepable(const Upkeepable* object) override;
+
+    // TorchList
+    void addTorch(const std::shared_ptr<Actor>& actor) override;
+    /// Runs the actor's OnPostRelinquishTorch, takes its first entry off the list (nothing when absent)
+    /// and, with the list then empty, runs onTorchListEmpty.
+    void giveUpTorch(const std::shared_ptr<Actor>& actor) override;
 
 private:
     void dropListeners();

@@ -3,12 +3,15 @@
 // in its clips, rules and the rest of its saved members.
 #include "terrain/Terrain.h"
 
+namespace kelto { class Actor; }
+
 namespace kelto {
 
 /// Fire that burns the next actor to stand in it.
 class Flame : public Terrain {
 public:
     using Terrain::Terrain;
+    void burn(Actor& actor);
     PLAT_SERIAL_CLASS(Flame);
 };
 

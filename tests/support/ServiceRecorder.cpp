@@ -1,5 +1,6 @@
 #include "support/ServiceRecorder.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "plat/Events.h"
@@ -25,7 +26,7 @@ void emptySlots(R* recorder) {
 
 #define KELTO_RECORDED_SERVICES                                                                                   \
     RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentIndicator, Conversations, ScoreKeeping,  \
-        BoardCamera, Screens, ProgressHooks
+        BoardCamera, Screens, ProgressHooks, HudBarrier, MoveTiming
 
 // A saved object is named by its saved class; anything else by "none" or its C++ type.
 std::string nameOf(const plat::ISerialize* object) { return object ? object->serialClassName() : "none"; }
@@ -66,6 +67,16 @@ void ServiceRecorder::addUpkeepable(std::shared_ptr<Upkeepable> object) {
     log("addUpkeepable " + (saved || !object ? nameOf(saved) : std::string("object")));
     upkeepables.push_back(std::move(object));
 }
+
+void ServiceRecorder::removeUpkeepable(const Upkeepable* object) {
+    const auto* saved = dynamic_cast<const plat::ISerialize*>(object);
+    log("removeUpkeepable " + nameOf(saved));
+    auto it = std::find_if(upkeepables.begin(), upkeepables.end(), [object](const auto& u) { return u.get() == object; });
+    if (it != upkeepables.end()) upkeepables.erase(it);
+}
+
+void ServiceRecorder::updateHp() { log("updateHp"); }
+bool ServiceRecorder::animationMode() const { return animation; }
 
 void ServiceRecorder::playSystemMessage(const std::string& text) { log("playSystemMessage \"" + text + "\""); }
 

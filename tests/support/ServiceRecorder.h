@@ -10,7 +10,9 @@
 #include "services/BoardCamera.h"
 #include "services/Conversations.h"
 #include "services/HudActivity.h"
+#include "services/HudBarrier.h"
 #include "services/HudMessages.h"
+#include "services/MoveTiming.h"
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
@@ -23,7 +25,8 @@ namespace kelto::test {
 /// Implements every service interface, fills every slot while it lives, and logs each call.
 class ServiceRecorder final : public RunningGame, public TorchList, public UpkeepList, public HudMessages,
                               public HudActivity, public SegmentIndicator, public Conversations,
-                              public ScoreKeeping, public BoardCamera, public Screens, public ProgressHooks {
+                              public ScoreKeeping, public BoardCamera, public Screens, public ProgressHooks,
+                              public HudBarrier, public MoveTiming {
 public:
     ServiceRecorder();
     ~ServiceRecorder() override;
@@ -47,6 +50,7 @@ public:
     bool mayCapture = true;
     bool active = false;
     int bonusPoints = 1;
+    bool animation = true;
     std::shared_ptr<Conversation> conversation;
     std::optional<StoryHeroState> hero;
     std::shared_ptr<SavedScore> savedScore;
@@ -67,6 +71,11 @@ public:
     void giveUpTorch(const std::shared_ptr<Actor>& actor) override;
     // UpkeepList
     void addUpkeepable(std::shared_ptr<Upkeepable> object) override;
+    void removeUpkeepable(const Upkeepable* object) override;
+    // HudBarrier
+    void updateHp() override;
+    // MoveTiming
+    bool animationMode() const override;
     // HudMessages
     void playSystemMessage(const std::string& text) override;
     // HudActivity
