@@ -60,8 +60,10 @@ void spun(Actor& a, Direction d, int n) {
 std::shared_ptr<Actor> WeightClass::owner() const { return actor ? actor->self() : nullptr; }
 
 void WeightClass::registerSerialFields(plat::SerialMembers& fields) {
-    fields.addProperty<std::shared_ptr<Actor>>(
-        "actor", [this] { return owner(); }, [](std::shared_ptr<Actor>) {});
+    // A back reference: the owner holds this object, not the other way round. Reading it back changes
+    // nothing, since the owner binds its object again once it is rebuilt.
+    fields.addProperty<std::weak_ptr<Actor>>(
+        "actor", [this] { return std::weak_ptr<Actor>(owner()); }, [](std::weak_ptr<Actor>) {});
     fields.add("flagSpinHalted", flagSpinHalted);
 }
 
