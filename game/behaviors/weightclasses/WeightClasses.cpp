@@ -62,8 +62,9 @@ std::shared_ptr<Actor> WeightClass::owner() const { return actor ? actor->self()
 void WeightClass::registerSerialFields(plat::SerialMembers& fields) {
     // A back reference: the owner holds this object, not the other way round. Reading it back changes
     // nothing, since the owner binds its object again once it is rebuilt.
-    fields.addProperty<std::weak_ptr<Actor>>(
-        "actor", [this] { return std::weak_ptr<Actor>(owner()); }, [](std::weak_ptr<Actor>) {});
+    fields.addProperty<std::weak_ptr<Actor>, WeightClass>(
+        "actor", *this, [](const WeightClass& w) { return std::weak_ptr<Actor>(w.owner()); },
+        [](WeightClass&, std::weak_ptr<Actor>) {});
     fields.add("flagSpinHalted", flagSpinHalted);
 }
 
