@@ -78,7 +78,8 @@ public:
     void removeActor(const Actor* actor);
     void removePillar() { solidActor.reset(); }
     std::shared_ptr<Actor> getActor() const { return solidActor.lock(); }
-    /// The solid actor as a monster; none when the slot is empty or holds the hero.
+    /// The solid actor as a monster, pillars and covers included; none when the slot is empty or holds
+    /// the hero. A rule that wants a monster that is not a pillar asks hasAMonster or the kind.
     std::shared_ptr<Monster> getMonster() const;
     void addSlime(const std::shared_ptr<Slime>& s) { slime = s; }
     void removeSlime(const Slime*) { slime.reset(); }

@@ -6,7 +6,7 @@
 
 namespace kelto {
 
-Terrain::Terrain(TerrainType type, std::shared_ptr<plat::MovieClip> defaultClip)
+Terrain::Terrain(Made, TerrainType type, std::shared_ptr<plat::MovieClip> defaultClip)
     : AnimatedObject(std::move(defaultClip)), terrainType(type) {}
 
 Terrain::Terrain(plat::RestoreTag tag) : AnimatedObject(tag), remainingLifetime(0) {}

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every feature that lies on a tile.
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "core/Kinds.h"
@@ -13,16 +14,24 @@ namespace kelto {
 /// the running game's upkeep list.
 class Terrain : public AnimatedObject, public Upkeepable {
 public:
+    /// What only create() can make. Every building constructor takes it first, so no kind can be
+    /// built past create() and its upkeep registration.
+    class Made {
+        friend class Terrain;
+        Made() = default;
+    };
+
     /// Makes a terrain of class T and registers it for upkeep (unless T opts out), as every terrain is
-    /// made: before it is placed on a tile.
+    /// made: before it is placed on a tile. T's building constructor takes Made, then args.
     template <class T, class... Args>
     static std::shared_ptr<T> create(Args&&... args) {
-        auto t = std::make_shared<T>(std::forward<Args>(args)...);
+        static_assert(std::is_base_of_v<Terrain, T>, "create builds terrain");
+        auto t = std::make_shared<T>(Made{}, std::forward<Args>(args)...);
         t->addToUpkeepList();
         return t;
     }
 
-    Terrain(TerrainType type, std::shared_ptr<plat::MovieClip> defaultClip);
+    Terrain(Made, TerrainType type, std::shared_ptr<plat::MovieClip> defaultClip);
     explicit Terrain(plat::RestoreTag);
     ~Terrain() override;
 

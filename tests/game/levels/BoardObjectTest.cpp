@@ -179,6 +179,11 @@ TEST_F(BoardObjectTest, ShadowTable) {
     for (ActorType k : allEnums<ActorType>()) EXPECT_TRUE(ShadowOffsets::offsets().count(k)) << name(k);
 }
 
+// Terrain is built through Terrain::create alone, so no kind skips its upkeep registration.
+static_assert(!std::is_constructible_v<Floe, TerrainType, std::shared_ptr<plat::MovieClip>>);
+static_assert(!std::is_constructible_v<Terrain, TerrainType, std::shared_ptr<plat::MovieClip>>);
+static_assert(!std::is_default_constructible_v<Terrain::Made>);
+
 TEST_F(BoardObjectTest, TerrainJoinsTheUpkeepListWhenMade) {
     auto& upkeep = Registry::gameState->listOfUpkeepables;
     upkeep.clear();
