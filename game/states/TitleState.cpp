@@ -19,11 +19,11 @@ TitleState::TitleState() {
     band->name = "TitleBand";
     addChild(band);
     if (TerrainFactory::bitmapFont) {
-        auto name = TerrainFactory::bitmapFont->createSprite(320.0f, 60.0f, "Kelto", 30.0f, 0xF2E6C8,
-                                                              plat::HAlign::Center, plat::VAlign::Center);
-        name->y = band->y + 10.0f;
-        name->name = "TitleText";
-        addChild(name);
+        auto title = TerrainFactory::bitmapFont->createSprite(320.0f, 60.0f, "Kelto", 30.0f, 0xF2E6C8,
+                                                               plat::HAlign::Center, plat::VAlign::Center);
+        title->y = band->y + 10.0f;
+        title->name = "TitleText";
+        addChild(title);
     }
 }
 

@@ -13,10 +13,10 @@ std::shared_ptr<KeltoTextField> KeltoTextField::create(int x, int y, float width
     return std::make_shared<KeltoTextField>(x, y, width, height, size, color);
 }
 
-KeltoTextField::KeltoTextField(int x, int y, float width, float height, int size, uint32_t color)
+KeltoTextField::KeltoTextField(int left, int top, float width, float height, int size, uint32_t color)
     : textWidth_(width), textHeight_(height), textSize_(size), textColor_(color & 0xFFFFFF) {
-    this->x = static_cast<float>(x);
-    this->y = static_cast<float>(y);
+    x = static_cast<float>(left);
+    y = static_cast<float>(top);
     drawText();
 }
 

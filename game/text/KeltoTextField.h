@@ -17,7 +17,7 @@ public:
 
     static std::shared_ptr<KeltoTextField> create(int x, int y, float width, float height, int size = kDefaultSize,
                                                   uint32_t color = 0x000000);
-    KeltoTextField(int x, int y, float width, float height, int size = kDefaultSize, uint32_t color = 0x000000);
+    KeltoTextField(int left, int top, float width, float height, int size = kDefaultSize, uint32_t color = 0x000000);
 
     void setText(const std::string& text);
     void setColor(uint32_t color);

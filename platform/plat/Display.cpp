@@ -429,7 +429,7 @@ void MovieClip::removeCompleteListener(int id) {
 void MovieClip::fireComplete() {
     const auto snapshot = listeners_;
     for (const auto& l : snapshot) {
-        const bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& x) { return x.id == l.id; });
+        const bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& other) { return other.id == l.id; });
         if (still) (*l.fn)();
     }
 }
@@ -481,18 +481,18 @@ void Stage::setSize(float w, float h) {
     h_ = h;
 }
 
-DisplayObject* Stage::hitTest(float x, float y) {
-    DisplayObject* hit = Sprite::hitTest(x, y);
+DisplayObject* Stage::hitTest(float localX, float localY) {
+    DisplayObject* hit = Sprite::hitTest(localX, localY);
     return hit ? hit : this;
 }
 
-void Stage::processTouch(int id, TouchPhase phase, float x, float y) {
+void Stage::processTouch(int id, TouchPhase phase, float stageX, float stageY) {
     DisplayObject* target = nullptr;
     std::shared_ptr<DisplayObject> keep;
     auto it = touches_.find(id);
     if (phase == TouchPhase::Began || it == touches_.end()) {
         // Only a touch that began keeps its target; a hover (moved without began) hits afresh.
-        target = hitTest(x, y);
+        target = hitTest(stageX, stageY);
         keep = target->weak_from_this().lock();
         if (phase == TouchPhase::Began) touches_[id] = Tracked{keep, target};
     } else {
@@ -506,7 +506,7 @@ void Stage::processTouch(int id, TouchPhase phase, float x, float y) {
     if (phase == TouchPhase::Ended) touches_.erase(id);
 
     TouchEvent ev;
-    ev.touches.push_back(Touch{id, phase, x, y, target});
+    ev.touches.push_back(Touch{id, phase, stageX, stageY, target});
 
     // The chain is fixed before any listener runs; listeners may reshape the tree.
     std::vector<std::pair<std::shared_ptr<DisplayObject>, DisplayObject*>> chain;

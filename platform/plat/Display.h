@@ -270,13 +270,13 @@ public:
     float stageHeight() const { return h_; }
     void setSize(float w, float h);
     uint32_t color = 0x000000;
-    DisplayObject* hitTest(float x, float y) override;   // nothing hit -> the stage itself
+    DisplayObject* hitTest(float localX, float localY) override;   // nothing hit -> the stage itself
 
     /// Hit-tests (x, y) in stage coordinates, builds a TouchEvent and dispatches it on the
     /// target, then on each ancestor up to the stage (bubbling; stopPropagation ends it).
     /// A touch keeps the target it hit when it began until it ends; when that target has
     /// left the stage in between, the stage takes the touch.
-    void processTouch(int id, TouchPhase phase, float x, float y);
+    void processTouch(int id, TouchPhase phase, float stageX, float stageY);
 
 private:
     float w_, h_;
