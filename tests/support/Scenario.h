@@ -1,0 +1,87 @@
+#pragma once
+// The scenario harness: a board built from a small text fixture, an action run
+// headless on the manual clock until the torch list and the level's movers are
+// empty, and the board printed back in the same text, with the messages and
+// sounds the action produced.
+//
+// Fixture text. One line per board row y (from 0), one token per column x
+// (from 0), tokens apart by blanks; indentation is free (print() indents rows
+// by half a cell per row, as the hex board lies). Everything the text does not
+// name is open water. A token is a ground, then terrain letters, then at most
+// one actor:
+//   ground   .  land          ~  water          #  wall (a frame tile over water)
+//   terrain  f  floe          v  vortex         h  flame       x  exit
+//            o  orb           s  flattened jelly (slime slot)  q  squid (squid slot)
+//   actor    K  the hero      R  rat            L  licorice rat      B  bat
+//            H  brute         Y  yeti           P  pillar            J  jelly standing
+//            C  portal cover
+//   marks    *  frozen (2 turns; a frozen flier carries a Lightweight)   z  asleep
+//            :NE :E :SE :SW :W :NW  facing (NW when not given; read, never printed)
+// Example:  ".  .R  ~f  .H*"  a rat on land, floe on water, a frozen brute.
+// To add a terrain letter: one entry in terrainLetters() in Scenario.cpp (lay and test).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/ServiceRecorder.h"
+#include "world/Direction.h"
+
+namespace kelto {
+class Actor;
+class Tile;
+class Level;
+class GameState;
+} // namespace kelto
+
+namespace kelto::test {
+
+/// One board from a fixture, with the running game's services recorded.
+class Scenario {
+public:
+    explicit Scenario(const std::string& fixture);
+    ~Scenario();
+    Scenario(const Scenario&) = delete;
+    Scenario& operator=(const Scenario&) = delete;
+
+    std::shared_ptr<Tile> tile(int x, int y) const;
+    /// The solid actor on the tile, or nullptr.
+    std::shared_ptr<Actor> at(int x, int y) const;
+    Level& level() const;
+    GameState& game() const { return *game_; }
+
+    /// Gives holder the torch, runs the action and settles.
+    void act(const std::shared_ptr<Actor>& holder, const std::function<void()>& action);
+    /// The hero's bump without the hero's rules: the torch to the actor at (x, y), then its getAttacked.
+    void bump(int x, int y, Direction d);
+    /// Advances the manual clock in 1/60 s steps until the torch list and the movers are empty (or
+    /// `limit` seconds pass); fails the test when the movers are not empty then.
+    void settle(double limit = 20);
+    /// Runs one upkeep of every actor on the board, in the level's order.
+    void upkeep();
+
+    /// The board in fixture text, without indentation, one line per row up to the last that holds
+    /// anything but water.
+    std::string board() const;
+    /// The same text, indented as the hex board lies.
+    std::string print() const;
+    /// A fixture text without indentation or extra blanks, to compare with board().
+    static std::string normalize(const std::string& text);
+
+    /// The system messages shown since the last clear, in order.
+    std::vector<std::string> messages() const;
+    /// The sounds played since the last clear, in order.
+    std::vector<std::string> sounds() const;
+    void clearLogs();
+    /// How many times the torch list became empty since the last clear.
+    int emptied = 0;
+    /// Seconds the last settle took on the manual clock.
+    double lastSettle = 0;
+
+    ServiceRecorder services;
+
+private:
+    std::shared_ptr<GameState> game_;
+};
+
+} // namespace kelto::test
