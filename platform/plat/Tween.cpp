@@ -299,8 +299,9 @@ TweenPtr Tweener::to(std::shared_ptr<DisplayObject> target, double seconds,
     impl->target = std::move(target);
     impl->duration = std::max(0.0, seconds);
     for (const auto& [p, v] : props) {
+        const auto prop = p;   // clang 14 (the fuzz build) captures no structured binding
         auto same = std::find_if(impl->channels.begin(), impl->channels.end(),
-                                 [p](const Channel& c) { return c.prop == p; });
+                                 [prop](const Channel& c) { return c.prop == prop; });
         if (same != impl->channels.end()) same->to = v;   // the last value given for a property wins
         else impl->channels.push_back({p, 0, v});
     }
