@@ -125,7 +125,7 @@ void KeltoProgressManager::setupStoryModePlayer() {
     hooks().setGameScore(gameProgress->storyModeScore);
 }
 
-std::shared_ptr<SavedLevel> KeltoProgressManager::getPlayModeLevel() const {
+std::shared_ptr<Level> KeltoProgressManager::getPlayModeLevel() const {
     return gameProgress ? gameProgress->playModeLevel : nullptr;
 }
 

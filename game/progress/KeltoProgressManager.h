@@ -37,7 +37,7 @@ public:
     bool updatePlayModeProgress();
     /// Gives the hero just made the saved story state (through ProgressHooks).
     void setupStoryModePlayer();
-    std::shared_ptr<SavedLevel> getPlayModeLevel() const;
+    std::shared_ptr<Level> getPlayModeLevel() const;
 
     std::shared_ptr<KeltoProgressObject> gameProgress;
     const std::string sharedObjectName = "KELTOGAMEPROGRESS";

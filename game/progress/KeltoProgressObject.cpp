@@ -1,6 +1,7 @@
 #include "progress/KeltoProgressObject.h"
 
 #include "config/Configuration.h"
+#include "levels/Level.h"
 
 namespace kelto {
 
@@ -53,7 +54,7 @@ void KeltoProgressObject::setStoryModeMembers(int currentLevelIndex, const std::
     storyModeMusic = std::move(music);
 }
 
-void KeltoProgressObject::setPlayModeMembers(int currentLevelIndex, std::shared_ptr<SavedLevel> level,
+void KeltoProgressObject::setPlayModeMembers(int currentLevelIndex, std::shared_ptr<Level> level,
                                              int difficulty, std::shared_ptr<SavedScore> score, std::string music) {
     hasPlayModeProgress = true;
     playModeLevelIndex = currentLevelIndex;

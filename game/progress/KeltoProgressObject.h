@@ -8,11 +8,12 @@
 
 namespace kelto {
 
-// The spell, score and level members hold saved objects of any registered class; the text names
-// the class.
+class Level;
+
+// The spell and score members hold saved objects of any registered class (the text names the class).
+// The level member holds a Level: a text naming another class there reads back as no level.
 using SavedSkill = ISerialize;
 using SavedScore = ISerialize;
-using SavedLevel = ISerialize;
 using SkillList = std::vector<std::shared_ptr<SavedSkill>>;
 
 /// The hero's part of a story capture, as the hero hands it over: his own spell list and candies.
@@ -38,7 +39,7 @@ public:
     /// spell list, no candies, counts 0 and a full barrier.
     void setStoryModeMembers(int currentLevelIndex, const std::optional<StoryHeroState>& hero,
                              std::shared_ptr<SavedScore> score, std::string music);
-    void setPlayModeMembers(int currentLevelIndex, std::shared_ptr<SavedLevel> level, int difficulty,
+    void setPlayModeMembers(int currentLevelIndex, std::shared_ptr<Level> level, int difficulty,
                             std::shared_ptr<SavedScore> score, std::string music);
     /// The story side blank again, except that the spell list becomes an empty list.
     void clearStoryModeMembers();
@@ -60,7 +61,7 @@ public:
     const std::shared_ptr<SavedScore>& getPlayModeScore() const { return playModeScore; }
     int getPlayModeDifficulty() const { return playModeDifficulty; }
     int getPlayModeLevelIndex() const { return playModeLevelIndex; }
-    const std::shared_ptr<SavedLevel>& getPlayModeLevel() const { return playModeLevel; }
+    const std::shared_ptr<Level>& getPlayModeLevel() const { return playModeLevel; }
     const std::string& getPlayModeMusic() const { return playModeMusic; }
 
     PLAT_SERIAL_CLASS(KeltoProgressObject);
@@ -83,7 +84,7 @@ public:
     std::shared_ptr<SavedScore> playModeScore;
     int playModeDifficulty = 0;
     int playModeLevelIndex = 0;
-    std::shared_ptr<SavedLevel> playModeLevel;
+    std::shared_ptr<Level> playModeLevel;
     std::string playModeMusic;
 };
 

@@ -161,7 +161,7 @@ TEST_F(Progress, PlayCaptureSavesTheLevelAndResumes) {
     pm.updatePlayModeDifficulty();
     EXPECT_EQ(Registry::difficulty, Configuration::HARD);
 
-    auto lvl = std::dynamic_pointer_cast<Level>(pm.getPlayModeLevel());
+    auto lvl = pm.getPlayModeLevel();
     ASSERT_TRUE(lvl);
     EXPECT_EQ(lvl->tileMatrixToString(), level->tileMatrixToString());
     EXPECT_EQ(lvl->getThemeString(), "sewer_");
@@ -180,7 +180,7 @@ TEST_F(Progress, TheRunningGamesLevelIsSavedAsTheLevelRecord) {
     ASSERT_TRUE(pm.saveGameProgress());
     pm.resetForTest();
     ASSERT_TRUE(pm.loadGameProgress());
-    EXPECT_TRUE(std::dynamic_pointer_cast<Level>(pm.getPlayModeLevel()));
+    EXPECT_TRUE(pm.getPlayModeLevel());
 
     auto& sm = SerializationManager::getInstance();
     const std::string text = sm.serializeLevel();
@@ -190,6 +190,24 @@ TEST_F(Progress, TheRunningGamesLevelIsSavedAsTheLevelRecord) {
     Registry::currentState.reset();
     Registry::gameState.reset();
     EXPECT_EQ(sm.serializeLevel(), "");
+}
+
+TEST_F(Progress, ALevelMemberOfAnotherClassReadsBackAsNoLevel) {
+    startGame(Configuration::NORMAL, false, 2);
+    ASSERT_TRUE(pm.captureAndSaveGameProgress());
+    std::string text = stores->texts["KELTOGAMEPROGRESS"];
+    const std::string levelText = SerializationManager::getInstance().serializeObject(*level);
+    const auto at = text.find(levelText);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, levelText.size(), "cKeltoVersionObject:[i18:]");
+    stores->texts["KELTOGAMEPROGRESS"] = text;
+
+    pm.resetForTest();
+    ASSERT_TRUE(pm.loadGameProgress()) << "one unreadable member does not lose the record";
+    EXPECT_EQ(pm.getPlayModeLevel(), nullptr) << "the version record is not taken for a level";
+    EXPECT_TRUE(pm.hasPlayModeProgress());
+    EXPECT_EQ(pm.gameProgress->getPlayModeLevelIndex(), 2);
+    EXPECT_EQ(pm.gameProgress->getPlayModeMusic(), SoundManager::getCurrentlyPlayingMusic());
 }
 
 TEST_F(Progress, RefusedCapturesSaveNothing) {
