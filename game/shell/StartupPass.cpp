@@ -30,7 +30,7 @@ bool shadowMapDone = false, configurationDone = false, conversationsDone = false
 
 template <std::size_t N>
 std::vector<std::shared_ptr<Skill>> spellSlots(const std::array<SkillType, N>&) {
-    // One slot per kind, in the kinds' order; the spell classes fill them when they exist.
+    // One empty slot per kind, in the kinds' order.
     return std::vector<std::shared_ptr<Skill>>(N);
 }
 
