@@ -1,9 +1,12 @@
 // The desktop entry: reads the command line, opens the window and runs the
 // loader, which starts the game.
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "assets/AssetNames.h"
@@ -21,8 +24,21 @@ void printHelp() {
         "Usage: kelto [options]\n"
         "  --size WxH          window size in pixels (default 360x640; 320x480 gives the short screen)\n"
         "  --data DIR          folder holding the game's generated data (default: the build's gamedata)\n"
-        "  --measure-startup   print the time from process start to the first title frame, then exit\n"
+        "  --measure-startup   print the time from process start to the first title frame on the screen\n"
+        "                      and the peak memory by then, then exit\n"
         "  --help              print this help and exit\n");
+}
+
+// Milliseconds since the launch time the caller put into KELTO_LAUNCH_NS (CLOCK_REALTIME), so that
+// loading the program counts too (scripts/bench); since main's entry without it.
+double sinceLaunch(std::chrono::steady_clock::time_point mainEntry) {
+    if (const char* launch = std::getenv("KELTO_LAUNCH_NS")) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double ns = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+        return (ns - std::strtod(launch, nullptr)) / 1e6;
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntry).count();
 }
 
 bool parseSize(const char* s, int& w, int& h) {
@@ -82,18 +98,19 @@ int main(int argc, char** argv) {
     {
         kelto::Main loader;
         loader.start();
-        int titleSteps = 0;
         if (measureStartup) {
-            // The title is drawn at the end of the step in which it first stands on the root;
-            // the next step's frame event therefore comes after that frame was presented.
-            runtime.stage().addEventListener(plat::RuntimeEvents::EnterFrame, [&](plat::Event&) {
-                if (!std::dynamic_pointer_cast<kelto::TitleState>(kelto::Registry::currentState)) return;
-                if (++titleSteps == 2) {
-                    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                              processStart).count();
-                    std::printf("first title frame after %.1f ms\n", ms);
-                    runtime.exit();
-                }
+            // The first frame that holds the title, once it is on the screen.
+            runtime.stage().addEventListener(plat::RuntimeEvents::Presented, [&](plat::Event&) {
+                const auto& title = kelto::Registry::currentState;
+                if (!std::dynamic_pointer_cast<kelto::TitleState>(title) || !title->isOnStage() ||
+                    !runtime.display().isStarted())
+                    return;
+                rusage use{};
+                getrusage(RUSAGE_SELF, &use);
+                std::printf("first title frame after %.1f ms\npeak memory %.1f MiB\n", sinceLaunch(processStart),
+                            static_cast<double>(use.ru_maxrss) / 1024.0);
+                std::fflush(stdout);
+                runtime.exit();
             });
         }
         runtime.run();

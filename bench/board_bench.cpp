@@ -10,10 +10,15 @@
 #include <cstdlib>
 #include <random>
 
-#include "../tools/boardview/TestBoard.h"
+#include "TestBoard.h"
+#include "actors/Actor.h"
+#include "core/Registry.h"
 #include "effects/MapTiles.h"
 #include "plat/Render.h"
 #include "plat/Runtime.h"
+#include "states/GameState.h"
+#include "terrain/TerrainFactory.h"
+#include "world/DisplayOrder.h"
 
 using namespace kelto;
 

@@ -45,15 +45,18 @@ void traceMissing(const std::string& what) {
     if (reported.insert(what).second) PLAT_TRACE("TerrainFactory", "picture", "missing atlas picture " + what);
 }
 
+// The atlas of a decoded page and its frame list; AssetError names what could not be read.
+std::shared_ptr<plat::TextureAtlas> readAtlas(const plat::BitmapPtr& picture, const std::string& pictureName,
+                                              const std::string& xmlPath) {
+    if (!picture) throw plat::AssetError("cannot read " + pictureName + " in " + plat::Assets::root());
+    return std::make_shared<plat::TextureAtlas>(plat::Texture::fromBitmap(*picture), plat::Assets::loadText(xmlPath),
+                                                xmlPath);
+}
+
 std::shared_ptr<plat::TextureAtlas> makeAtlas(const plat::BitmapPtr& picture, const std::string& pictureName,
                                               const std::string& xmlPath) {
-    if (!picture) {
-        failLoading("cannot read " + pictureName + " in " + plat::Assets::root());
-        return nullptr;
-    }
     try {
-        return std::make_shared<plat::TextureAtlas>(plat::Texture::fromBitmap(*picture),
-                                                    plat::Assets::loadText(xmlPath), xmlPath);
+        return readAtlas(picture, pictureName, xmlPath);
     } catch (const plat::AssetError& e) {
         failLoading(e.what());
         return nullptr;
@@ -92,6 +95,18 @@ void TerrainFactory::onCompleteSprites(const plat::BitmapPtr& picture) {
     if (!textureAtlas) return;
     // Taken out first: what it runs may start another load.
     if (auto done = std::exchange(loadedCallback(), nullptr)) done();
+}
+
+bool TerrainFactory::loadAtlases() {
+    lastLoadError().clear();
+    try {
+        wallAtlas = readAtlas(plat::Assets::loadBitmap(kWallPicture), kWallPicture, kWallXml);
+        textureAtlas = readAtlas(plat::Assets::loadBitmap(kCharPicture), kCharPicture, kCharXml);
+        return true;
+    } catch (const plat::AssetError& e) {
+        lastLoadError() = e.what();
+        return false;
+    }
 }
 
 std::shared_ptr<plat::MovieClip> TerrainFactory::newClip(const std::shared_ptr<plat::TextureAtlas>& atlas,

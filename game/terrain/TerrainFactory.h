@@ -29,6 +29,9 @@ public:
     /// Reads the bitmap font from the data folder into bitmapFont; false (and a trace line)
     /// when it cannot be read, leaving bitmapFont as it was.
     static bool loadFont();
+    /// Reads both atlases at once, as the start-up chain does but without starting the title (tools
+    /// and benchmarks); false when one cannot be read, and loadError() then names it.
+    static bool loadAtlases();
     static void onCompleteWall(const plat::BitmapPtr& picture);
     static void onCompleteSprites(const plat::BitmapPtr& picture);
 

@@ -363,6 +363,8 @@ struct RuntimeSteps {
             renderTree(s.renderer, *s.native);
         }
         SDL_RenderPresent(s.renderer);
+        Event presented(RuntimeEvents::Presented);
+        s.stage.dispatchEvent(presented);
     }
 };
 

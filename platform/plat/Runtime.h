@@ -5,7 +5,8 @@
 //
 // One step, always in this order: the clock, queued input, millisecond timers,
 // tweens (only while the display runs), the display's clip scheduler (only
-// while it runs), enter-frame listeners, deferred file loads, render.
+// while it runs), enter-frame listeners, deferred file loads, render (then
+// "presented" on the runtime stage when a frame went to the screen).
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ inline constexpr const char* Activate = "activate";
 inline constexpr const char* Deactivate = "deactivate";
 inline constexpr const char* EnterFrame = "enterFrame";
 inline constexpr const char* KeyUp = "keyUp";
+inline constexpr const char* Presented = "presented";   // after a step's frame reached the screen
 } // namespace RuntimeEvents
 
 /// The display framework: the logical stage, its scheduler, start/stop.

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "TestBoard.h"
+#include "core/Registry.h"
 #include "plat/Render.h"
 #include "plat/Runtime.h"
+#include "terrain/TerrainFactory.h"
 
 using namespace kelto;
 

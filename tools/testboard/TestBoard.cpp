@@ -1,46 +1,37 @@
-#pragma once
-// A busy test board for drawing tools and benchmarks: an island of land with
-// holes, water round it, the wall frame, and actors and terrain standing on
-// it, all drawn from the generated atlases.
-#include <memory>
-#include <string>
+#include "TestBoard.h"
+
+#include <algorithm>
 
 #include "actors/Actor.h"
-#include "config/Configuration.h"
 #include "shell/StartupPass.h"
 #include "core/Registry.h"
 #include "effects/Shadow.h"
-#include "levels/Level.h"
 #include "levels/Tile.h"
 #include "plat/Assets.h"
-#include "plat/Atlas.h"
 #include "plat/Services.h"
 #include "states/GameState.h"
 #include "terrain/ExitTile.h"
 #include "terrain/Orb.h"
 #include "terrain/TerrainFactory.h"
+#include "text/KeltoTextField.h"
 #include "world/DisplayOrder.h"
 
 namespace kelto::testboard {
 
-/// Loads the two atlases from dataDir at once; false with a message when a file is missing or bad.
-inline bool loadAtlases(const std::string& dataDir, std::string& error) {
-    try {
-        plat::Assets::setRoot(dataDir);
-        auto wall = plat::Assets::loadBitmap("wallsheet.png");
-        TerrainFactory::wallAtlas = std::make_shared<plat::TextureAtlas>(
-            plat::Texture::fromBitmap(*wall), plat::Assets::loadText("wallsheet.xml"), "wallsheet.xml");
-        auto chars = plat::Assets::loadBitmap("KeltoCharacters.png");
-        TerrainFactory::textureAtlas = std::make_shared<plat::TextureAtlas>(
-            plat::Texture::fromBitmap(*chars), plat::Assets::loadText("KeltoCharacters.xml"), "KeltoCharacters.xml");
-        return true;
-    } catch (const std::exception& e) {
-        error = e.what();
+bool loadAtlases(const std::string& dataDir, std::string& error) {
+    plat::Assets::setRoot(dataDir);
+    if (!TerrainFactory::loadFont()) {
+        error = "cannot read the bitmap font in " + dataDir;
         return false;
     }
+    if (!TerrainFactory::loadAtlases()) {
+        error = TerrainFactory::loadError();
+        return false;
+    }
+    return true;
 }
 
-inline int tilesetCode(const std::string& name) {
+int tilesetCode(const std::string& name) {
     if (name == "cellar") return Configuration::Cellar;
     if (name == "dungeon") return Configuration::Dungeon;
     if (name == "sewer") return Configuration::Sewer;
@@ -49,14 +40,7 @@ inline int tilesetCode(const std::string& name) {
     return -1;
 }
 
-struct Options {
-    int tileset = Configuration::Cellar;
-    uint64_t seed = 1;
-    int monsters = 24;
-};
-
-/// Builds and draws the board as a new level does, as the running game's level.
-inline std::shared_ptr<Level> build(const Options& o) {
+std::shared_ptr<Level> build(const Options& o) {
     runStartupPass();
     plat::Random::seed(o.seed);
     if (!Registry::gameState) Registry::gameState = std::make_shared<GameState>();
@@ -144,6 +128,56 @@ inline std::shared_ptr<Level> build(const Options& o) {
     level->drawTheWalls();
     sortBoardChildren(*level->spriteBitmap);
     return level;
+}
+
+std::shared_ptr<plat::Sprite> buildHud() {
+    auto hud = std::make_shared<plat::Sprite>();
+    hud->touchable = false;
+    auto picture = [&](const std::string& name, float x, float y) {
+        auto img = std::make_shared<plat::Image>(TerrainFactory::getTexture(TerrainFactory::textureAtlas, name));
+        img->x = x;
+        img->y = y;
+        hud->addChild(img);
+    };
+    // The top bar: barrier, score and the menu button.
+    auto bar = std::make_shared<plat::Quad>(320, 36, 0x101820);
+    bar->setAlpha(0.8f);
+    hud->addChild(bar);
+    for (int i = 0; i < 7; ++i) picture("hud_abomhealth_0" + std::to_string(i), 8 + 14.0f * i, 6);
+    picture("hud_backbutton", 280, 2);
+    // The bottom bar: three spell buttons with their cool-downs, and the highlight on one.
+    auto bottom = std::make_shared<plat::Quad>(320, 70, 0x101820);
+    bottom->y = 410;
+    bottom->setAlpha(0.8f);
+    hud->addChild(bottom);
+    const char* spells[] = {"ice", "air", "fire"};
+    for (int i = 0; i < 3; ++i) {
+        picture(std::string("hud_cd_") + spells[i] + "_" + std::to_string(2 * i + 1), 20 + 100.0f * i, 418);
+    }
+    picture("hud_button_highlight", 20, 418);
+    picture("hud_cancelbutton", 250, 360);
+    // A message panel with its text, the score and the turn count.
+    auto panel = std::make_shared<plat::Quad>(240, 74, 0x000000);
+    panel->x = 40;
+    panel->y = 300;
+    panel->setAlpha(0.6f);
+    hud->addChild(panel);
+    auto text = [&](int x, int y, float w, float h, int size, const std::string& line) {
+        auto field = KeltoTextField::create(x, y, w, h, size, 0xFFFFFF);
+        field->setText(line);
+        hud->addChild(field);
+    };
+    text(48, 304, 225, 70, 19, "Kelto, the barrier is failing. Walk to the glowing exit!");
+    text(120, 8, 120, 24, 16, "Score 12450");
+    text(200, 448, 110, 24, 14, "Turn 37");
+    return hud;
+}
+
+void centreOnHero(const Level& level, float stageW, float stageH) {
+    if (level.listOfActors.empty()) return;
+    auto hero = level.listOfActors.front()->sprite();
+    level.spriteBitmap->x = stageW / 2 - hero->x;
+    level.spriteBitmap->y = stageH / 2 - hero->y;
 }
 
 } // namespace kelto::testboard

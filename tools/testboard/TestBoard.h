@@ -1,0 +1,39 @@
+#pragma once
+// A busy test board for the board viewer and the benchmarks: an island of land
+// with holes, water round it, the wall frame, and actors and terrain standing
+// on it, all drawn from the generated atlases that the game's own loader reads.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "config/Configuration.h"
+#include "levels/Level.h"
+#include "plat/Display.h"
+
+namespace kelto::testboard {
+
+/// Points the asset root at dataDir and reads the font and both atlases through TerrainFactory;
+/// false with a message when a file is missing or bad.
+bool loadAtlases(const std::string& dataDir, std::string& error);
+
+/// The tileset code of a name ("cellar", "dungeon", "sewer", "caves" or "cave", "castle"); -1 for others.
+int tilesetCode(const std::string& name);
+
+/// What the board holds.
+struct Options {
+    int tileset = Configuration::Cellar;
+    uint64_t seed = 1;
+    int monsters = 24;
+};
+
+/// Builds and draws the board as a new level does, as the running game's level.
+std::shared_ptr<Level> build(const Options& o);
+
+/// A HUD-sized set of pictures and text over a 320 x 480 stage: bars, buttons and spell icons from
+/// the character atlas, a dimmed message panel and three text fields.
+std::shared_ptr<plat::Sprite> buildHud();
+
+/// Places the board so that the hero stands at the middle of a stageW x stageH stage.
+void centreOnHero(const Level& level, float stageW, float stageH);
+
+} // namespace kelto::testboard
