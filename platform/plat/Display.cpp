@@ -277,7 +277,10 @@ void Sprite::sortChildren(const std::function<bool(const DisplayObject&, const D
 }
 
 void Sprite::flatten() { flattened_ = true; }
-void Sprite::unflatten() { flattened_ = false; }
+void Sprite::unflatten() {
+    flattened_ = false;
+    cache_.reset();
+}
 
 Rect Sprite::localBounds() const { return boundsUnder(Matrix{}); }
 
@@ -294,6 +297,13 @@ Rect Sprite::boundsUnder(const Matrix& m) const {
 }
 
 void Sprite::render(RenderContext& ctx, const Matrix& m, float alpha) const {
+    if (flattened_)
+        ctx.drawFlattened(*this, m, alpha);
+    else
+        renderChildren(ctx, m, alpha);
+}
+
+void Sprite::renderChildren(RenderContext& ctx, const Matrix& m, float alpha) const {
     for (const auto& c : children_) {
         if (!c->visible) continue;
         const float a = alpha * c->alpha();
@@ -317,6 +327,7 @@ DisplayObject* Sprite::hitTest(float lx, float ly) {
 }
 
 void Sprite::dispose() {
+    cache_.reset();
     auto kids = std::move(children_);
     children_.clear();
     for (auto& k : kids) {

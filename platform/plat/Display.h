@@ -23,6 +23,7 @@ class Sprite;
 class Stage;
 class Bitmap;
 class RenderContext;
+struct FlatCache;
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -142,11 +143,14 @@ public:
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
     /// Stable sort by a strict weak order: ties keep their current order.
     void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
-    /// Marks the subtree as static. It is drawn as is (no cache is kept), so
-    /// changes below a flattened sprite still show.
+    /// Marks the subtree as static: the renderer keeps its picture in a cached texture and
+    /// draws it as one copy while nothing in it, beneath it or in the view has changed (any
+    /// change re-makes the cache, so changes below a flattened sprite still show).
     void flatten();
     void unflatten();
     bool isFlattened() const { return flattened_; }
+    /// Draws the children (a flattened sprite's content, cached or not).
+    void renderChildren(RenderContext& ctx, const Matrix& m, float alpha) const;
 
     Rect localBounds() const override;
     void render(RenderContext& ctx, const Matrix& m, float alpha) const override;
@@ -157,6 +161,10 @@ public:
 protected:
     std::vector<DisplayObjectPtr> children_;
     bool flattened_ = false;
+
+private:
+    friend class RenderContext;
+    mutable std::shared_ptr<FlatCache> cache_;   // the picture of a flattened subtree
 };
 
 /// A picture (or a region of one: an atlas frame). The pixels stay in memory
