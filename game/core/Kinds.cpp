@@ -2,15 +2,6 @@
 
 namespace kelto {
 
-// The tables and the enumerators are written side by side; these catch a value added to one only.
-static_assert(static_cast<int>(ActorType::HarmlessBrute) + 1 == actorTypeCount);
-static_assert(static_cast<int>(StatusType::SmokeyFlavor) + 1 == statusTypeCount);
-static_assert(static_cast<int>(DamageType::SHOVE) + 1 == damageTypeCount);
-static_assert(static_cast<int>(SkillType::BruteShove) + 1 == skillTypeCount);
-static_assert(static_cast<int>(DisciplineType::Monster) + 1 == disciplineTypeCount);
-static_assert(static_cast<int>(TerrainType::PermaFloe) + 1 == terrainTypeCount);
-static_assert(static_cast<int>(EffectType::PinkExplosion) + 1 == effectTypeCount);
-
 const char* name(ActorType v) { return enumName(v); }
 const char* name(StatusType v) { return enumName(v); }
 const char* name(DamageType v) { return enumName(v); }

@@ -1,6 +1,7 @@
 #pragma once
 // The kind enumerations shared across the game. Each value has a name and an index (its position);
 // saved records hold values by name and several rules choose by index, so both orders are fixed.
+// Each enumeration is written once, as a list that makes both its values and its name table.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -8,136 +9,80 @@
 
 namespace kelto {
 
-/// Every kind of actor: the hero, monsters, the boss and covers, pillars, scene actors, and a few kinds
-/// no actor is ever built of. The introduction kinds are exactly indices 40 to 48.
-enum class ActorType : int {
-    KELTO, Argo, Abomination, Gwenny, Healer, CharlesTheSlime, Rat, Guardian, LordVargas, RedFairy,
-    PurpleFairy, BlueFairy, Troggle, FoxyMama, Lich, Brute, Slime, Trickster, StoneKitten, CurseKid,
-    Bat, Yeti, Squid, BlackBat, BlackRat, Jester, QuillshActor, King, Chaunko, ChaseChaunko,
-    SleepyRat, NotAsSleepyRat, TutorialSlime, Tutorial2Rat, Flame, Floe, Current, Pillar, Scroll, Cover,
-    IntroSlime, IntroBat, IntroFoxyMama, IntroBrute, IntroTrickster, IntroTroggle, IntroLich,
-    IntroLordVargas, IntroCurseKid, JammedPillar, HarmlessBat, HarmlessBrute,
-};
-
-/// The timed statuses an actor can hold.
-enum class StatusType : int {
-    Frozen, Abomination, Stunned, Ready, Flattened, Blazing, FireImmune, WindTrail, SmokeyFlavor,
-};
-
-/// The kind of damage handed to takeDamage and stored on every skill.
-enum class DamageType : int { NORMAL, FIRE, CHILL, SHOVE };
-
-/// Every kind of skill: the hero's nine spells, the cursed candy, the monster attacks and the tutorial
-/// variants. The indices are not in tier order (Blast 7, Rotisserie 8).
-enum class SkillType : int {
-    Snowball, Floe, Abomination, Dash, Jump, Gale, Flames, Blast, Rotisserie, Curse,
-    BatBite, CurseAttack, HealthSap, Bite, OktoBite, SquidBite, SlimeShove, Foxy_Hurl_Rock,
-    Gwenny_Hurl_Rock, Throw, TeleSwap, TroggleCharge, Stomp, SummonBlackBat, BlackBatBite, Injection,
-    CharlesShove, FakeSnowball, FakeJump, FakeFloe, BruteShove,
-};
-
-/// The discipline of a skill; its name (lower-cased) also names spell-button pictures.
-enum class DisciplineType : int { Ice, Air, Fire, Scroll, Monster };
-
-/// Every kind of feature that can lie on a tile; the terrain factory chooses by index.
-enum class TerrainType : int {
-    BubblingWater, Floe, Flame, Current, Highlight, FireHighlight, IceHighlight, AirHighlight, Orb, Scroll,
-    Arrow, FireArrowRight, FireArrowUpRight, FireArrowDownRight, FireArrowDownLeft, FireArrowLeft,
-    FireArrowUpLeft, AirArrowRight, AirArrowUpRight, AirArrowDownRight, AirArrowDownLeft, AirArrowLeft,
-    AirArrowUpLeft, IceArrowRight, IceArrowUpRight, IceArrowDownRight, IceArrowDownLeft, IceArrowLeft,
-    IceArrowUpLeft, CutsceneActivator, CommandActivator, CastleCarpetDecal, ThroneDecal, ArgoChamber,
-    Note, TutorialScroll, Portal, ExitTile, RotisserieOverlay, GaleOverlay, ChaunkoFakeWall,
-    FakeAbomination, PermaFloe,
-};
-
-/// Every kind of one-shot board effect.
-enum class EffectType : int {
-    PlayerAttack, MonsterAttack, Splash, SplashUpper, SplashLower, Snowball, MonsterCooldownReady,
-    SingleFlame, ThrowBlast, HudHealthFlash, MonsterAttackMultiple, FakeShadow, ThrowToy, ToyBreak,
-    WarpOut, IceDust, WarpIn, Text, MonsterCooldownFlash, FoxyRockDownRight, FoxyRockRight,
-    FoxyRockUpRight, FoxyRockDownLeft, FoxyRockLeft, FoxyRockUpLeft, SmokeyFlavorPuff, TeleportPuff,
-    StunnedEffect, Explosion, LichAttack, PinkExplosion,
-};
-
-/// Name table of a kind enumeration; specialised for each one below. `names[i]` is the name of the
-/// value with index i, and `typeName` names the enumeration itself (for saved records).
+/// Name table of a kind enumeration, made by KELTO_KIND_ENUM. `names[i]` is the name of the value with
+/// index i, and `typeName` names the enumeration itself (for saved records).
 template <class E>
 struct EnumTable;
 
-template <>
-struct EnumTable<ActorType> {
-    static constexpr const char* typeName = "ActorType";
-    static constexpr std::array<const char*, 52> names = {
-        "KELTO", "Argo", "Abomination", "Gwenny", "Healer", "CharlesTheSlime", "Rat", "Guardian",
-        "LordVargas", "RedFairy", "PurpleFairy", "BlueFairy", "Troggle", "FoxyMama", "Lich", "Brute",
-        "Slime", "Trickster", "StoneKitten", "CurseKid", "Bat", "Yeti", "Squid", "BlackBat", "BlackRat",
-        "Jester", "QuillshActor", "King", "Chaunko", "ChaseChaunko", "SleepyRat", "NotAsSleepyRat",
-        "TutorialSlime", "Tutorial2Rat", "Flame", "Floe", "Current", "Pillar", "Scroll", "Cover",
-        "IntroSlime", "IntroBat", "IntroFoxyMama", "IntroBrute", "IntroTrickster", "IntroTroggle",
-        "IntroLich", "IntroLordVargas", "IntroCurseKid", "JammedPillar", "HarmlessBat", "HarmlessBrute",
-    };
-};
+#define KELTO_ENUM_VALUE(v) v,
+#define KELTO_ENUM_NAME(v) #v,
+/// Declares `enum class E : int` with the values of the list LIST(X) in order, and its EnumTable with
+/// their names, from that one list.
+#define KELTO_KIND_ENUM(E, LIST)                                     \
+    enum class E : int { LIST(KELTO_ENUM_VALUE) };                   \
+    template <>                                                      \
+    struct EnumTable<E> {                                            \
+        static constexpr const char* typeName = #E;                  \
+        static constexpr std::array names = {LIST(KELTO_ENUM_NAME)}; \
+    }
 
-template <>
-struct EnumTable<StatusType> {
-    static constexpr const char* typeName = "StatusType";
-    static constexpr std::array<const char*, 9> names = {
-        "Frozen", "Abomination", "Stunned", "Ready", "Flattened", "Blazing", "FireImmune", "WindTrail",
-        "SmokeyFlavor",
-    };
-};
+#define KELTO_ACTOR_TYPES(X) \
+    X(KELTO) X(Argo) X(Abomination) X(Gwenny) X(Healer) X(CharlesTheSlime) X(Rat) X(Guardian) X(LordVargas) \
+    X(RedFairy) X(PurpleFairy) X(BlueFairy) X(Troggle) X(FoxyMama) X(Lich) X(Brute) X(Slime) X(Trickster) \
+    X(StoneKitten) X(CurseKid) X(Bat) X(Yeti) X(Squid) X(BlackBat) X(BlackRat) X(Jester) X(QuillshActor) \
+    X(King) X(Chaunko) X(ChaseChaunko) X(SleepyRat) X(NotAsSleepyRat) X(TutorialSlime) X(Tutorial2Rat) \
+    X(Flame) X(Floe) X(Current) X(Pillar) X(Scroll) X(Cover) X(IntroSlime) X(IntroBat) X(IntroFoxyMama) \
+    X(IntroBrute) X(IntroTrickster) X(IntroTroggle) X(IntroLich) X(IntroLordVargas) X(IntroCurseKid) \
+    X(JammedPillar) X(HarmlessBat) X(HarmlessBrute)
+/// Every kind of actor: the hero, monsters, the boss and covers, pillars, scene actors, and a few kinds
+/// no actor is ever built of. The introduction kinds are exactly indices 40 to 48.
+KELTO_KIND_ENUM(ActorType, KELTO_ACTOR_TYPES);
 
-template <>
-struct EnumTable<DamageType> {
-    static constexpr const char* typeName = "DamageType";
-    static constexpr std::array<const char*, 4> names = {"NORMAL", "FIRE", "CHILL", "SHOVE"};
-};
+#define KELTO_STATUS_TYPES(X) \
+    X(Frozen) X(Abomination) X(Stunned) X(Ready) X(Flattened) X(Blazing) X(FireImmune) X(WindTrail) \
+    X(SmokeyFlavor)
+/// The timed statuses an actor can hold.
+KELTO_KIND_ENUM(StatusType, KELTO_STATUS_TYPES);
 
-template <>
-struct EnumTable<SkillType> {
-    static constexpr const char* typeName = "SkillType";
-    static constexpr std::array<const char*, 31> names = {
-        "Snowball", "Floe", "Abomination", "Dash", "Jump", "Gale", "Flames", "Blast", "Rotisserie",
-        "Curse", "BatBite", "CurseAttack", "HealthSap", "Bite", "OktoBite", "SquidBite", "SlimeShove",
-        "Foxy_Hurl_Rock", "Gwenny_Hurl_Rock", "Throw", "TeleSwap", "TroggleCharge", "Stomp",
-        "SummonBlackBat", "BlackBatBite", "Injection", "CharlesShove", "FakeSnowball", "FakeJump",
-        "FakeFloe", "BruteShove",
-    };
-};
+#define KELTO_DAMAGE_TYPES(X) \
+    X(NORMAL) X(FIRE) X(CHILL) X(SHOVE)
+/// The kind of damage handed to takeDamage and stored on every skill.
+KELTO_KIND_ENUM(DamageType, KELTO_DAMAGE_TYPES);
 
-template <>
-struct EnumTable<DisciplineType> {
-    static constexpr const char* typeName = "DisciplineType";
-    static constexpr std::array<const char*, 5> names = {"Ice", "Air", "Fire", "Scroll", "Monster"};
-};
+#define KELTO_SKILL_TYPES(X) \
+    X(Snowball) X(Floe) X(Abomination) X(Dash) X(Jump) X(Gale) X(Flames) X(Blast) X(Rotisserie) X(Curse) \
+    X(BatBite) X(CurseAttack) X(HealthSap) X(Bite) X(OktoBite) X(SquidBite) X(SlimeShove) X(Foxy_Hurl_Rock) \
+    X(Gwenny_Hurl_Rock) X(Throw) X(TeleSwap) X(TroggleCharge) X(Stomp) X(SummonBlackBat) X(BlackBatBite) \
+    X(Injection) X(CharlesShove) X(FakeSnowball) X(FakeJump) X(FakeFloe) X(BruteShove)
+/// Every kind of skill: the hero's nine spells, the cursed candy, the monster attacks and the tutorial
+/// variants. The indices are not in tier order (Blast 7, Rotisserie 8).
+KELTO_KIND_ENUM(SkillType, KELTO_SKILL_TYPES);
 
-template <>
-struct EnumTable<TerrainType> {
-    static constexpr const char* typeName = "TerrainType";
-    static constexpr std::array<const char*, 43> names = {
-        "BubblingWater", "Floe", "Flame", "Current", "Highlight", "FireHighlight", "IceHighlight",
-        "AirHighlight", "Orb", "Scroll", "Arrow", "FireArrowRight", "FireArrowUpRight",
-        "FireArrowDownRight", "FireArrowDownLeft", "FireArrowLeft", "FireArrowUpLeft", "AirArrowRight",
-        "AirArrowUpRight", "AirArrowDownRight", "AirArrowDownLeft", "AirArrowLeft", "AirArrowUpLeft",
-        "IceArrowRight", "IceArrowUpRight", "IceArrowDownRight", "IceArrowDownLeft", "IceArrowLeft",
-        "IceArrowUpLeft", "CutsceneActivator", "CommandActivator", "CastleCarpetDecal", "ThroneDecal",
-        "ArgoChamber", "Note", "TutorialScroll", "Portal", "ExitTile", "RotisserieOverlay", "GaleOverlay",
-        "ChaunkoFakeWall", "FakeAbomination", "PermaFloe",
-    };
-};
+#define KELTO_DISCIPLINE_TYPES(X) \
+    X(Ice) X(Air) X(Fire) X(Scroll) X(Monster)
+/// The discipline of a skill; its name (lower-cased) also names spell-button pictures.
+KELTO_KIND_ENUM(DisciplineType, KELTO_DISCIPLINE_TYPES);
 
-template <>
-struct EnumTable<EffectType> {
-    static constexpr const char* typeName = "EffectType";
-    static constexpr std::array<const char*, 31> names = {
-        "PlayerAttack", "MonsterAttack", "Splash", "SplashUpper", "SplashLower", "Snowball",
-        "MonsterCooldownReady", "SingleFlame", "ThrowBlast", "HudHealthFlash", "MonsterAttackMultiple",
-        "FakeShadow", "ThrowToy", "ToyBreak", "WarpOut", "IceDust", "WarpIn", "Text",
-        "MonsterCooldownFlash", "FoxyRockDownRight", "FoxyRockRight", "FoxyRockUpRight",
-        "FoxyRockDownLeft", "FoxyRockLeft", "FoxyRockUpLeft", "SmokeyFlavorPuff", "TeleportPuff",
-        "StunnedEffect", "Explosion", "LichAttack", "PinkExplosion",
-    };
-};
+#define KELTO_TERRAIN_TYPES(X) \
+    X(BubblingWater) X(Floe) X(Flame) X(Current) X(Highlight) X(FireHighlight) X(IceHighlight) X(AirHighlight) \
+    X(Orb) X(Scroll) X(Arrow) X(FireArrowRight) X(FireArrowUpRight) X(FireArrowDownRight) X(FireArrowDownLeft) \
+    X(FireArrowLeft) X(FireArrowUpLeft) X(AirArrowRight) X(AirArrowUpRight) X(AirArrowDownRight) \
+    X(AirArrowDownLeft) X(AirArrowLeft) X(AirArrowUpLeft) X(IceArrowRight) X(IceArrowUpRight) \
+    X(IceArrowDownRight) X(IceArrowDownLeft) X(IceArrowLeft) X(IceArrowUpLeft) X(CutsceneActivator) \
+    X(CommandActivator) X(CastleCarpetDecal) X(ThroneDecal) X(ArgoChamber) X(Note) X(TutorialScroll) X(Portal) \
+    X(ExitTile) X(RotisserieOverlay) X(GaleOverlay) X(ChaunkoFakeWall) X(FakeAbomination) X(PermaFloe)
+/// Every kind of feature that can lie on a tile; the terrain factory chooses by index.
+KELTO_KIND_ENUM(TerrainType, KELTO_TERRAIN_TYPES);
+
+#define KELTO_EFFECT_TYPES(X) \
+    X(PlayerAttack) X(MonsterAttack) X(Splash) X(SplashUpper) X(SplashLower) X(Snowball) \
+    X(MonsterCooldownReady) X(SingleFlame) X(ThrowBlast) X(HudHealthFlash) X(MonsterAttackMultiple) \
+    X(FakeShadow) X(ThrowToy) X(ToyBreak) X(WarpOut) X(IceDust) X(WarpIn) X(Text) X(MonsterCooldownFlash) \
+    X(FoxyRockDownRight) X(FoxyRockRight) X(FoxyRockUpRight) X(FoxyRockDownLeft) X(FoxyRockLeft) \
+    X(FoxyRockUpLeft) X(SmokeyFlavorPuff) X(TeleportPuff) X(StunnedEffect) X(Explosion) X(LichAttack) \
+    X(PinkExplosion)
+/// Every kind of one-shot board effect.
+KELTO_KIND_ENUM(EffectType, KELTO_EFFECT_TYPES);
 
 // ---- Generic access, for the serializer and for code that walks all values ----
 

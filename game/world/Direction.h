@@ -17,11 +17,13 @@ struct HexStep {
     constexpr bool operator==(const HexStep&) const = default;
 };
 
+#define KELTO_DIRECTIONS(X) X(NE) X(E) X(SE) X(SW) X(W) X(NW)
 /// The six neighbour directions, clockwise on screen from the upper right.
-enum class Direction : int { NE = 0, E = 1, SE = 2, SW = 3, W = 4, NW = 5 };
+KELTO_KIND_ENUM(Direction, KELTO_DIRECTIONS);
 
+#define KELTO_TILTED_DIRECTIONS(X) X(TN) X(TNE) X(TSE) X(TS) X(TSW) X(TNW)
 /// The six two-step directions, clockwise from straight up; each lies between two Directions.
-enum class TiltedDirection : int { TN = 0, TNE = 1, TSE = 2, TS = 3, TSW = 4, TNW = 5 };
+KELTO_KIND_ENUM(TiltedDirection, KELTO_TILTED_DIRECTIONS);
 
 inline constexpr std::array<Direction, 6> kAllDirections{Direction::NE, Direction::E, Direction::SE,
                                                          Direction::SW, Direction::W, Direction::NW};
@@ -50,18 +52,6 @@ constexpr HexStep step(TiltedDirection t) {
     const HexStep b = step(directionAt(index(t)));
     return {a.dx + b.dx, a.dy + b.dy};
 }
-
-template <>
-struct EnumTable<Direction> {
-    static constexpr const char* typeName = "Direction";
-    static constexpr std::array<const char*, 6> names = {"NE", "E", "SE", "SW", "W", "NW"};
-};
-
-template <>
-struct EnumTable<TiltedDirection> {
-    static constexpr const char* typeName = "TiltedDirection";
-    static constexpr std::array<const char*, 6> names = {"TN", "TNE", "TSE", "TS", "TSW", "TNW"};
-};
 
 /// "NE", "E", ... as the value's name.
 constexpr const char* toString(Direction d) { return enumName(d); }
