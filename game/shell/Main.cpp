@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 
+#include "config/Stage.h"
 #include "shell/StartupPass.h"
 #include "plat/Assets.h"
 #include "plat/Runtime.h"
@@ -51,8 +52,8 @@ void Main::onLoadingLoaded(const std::shared_ptr<plat::Bitmap>& bmp) {
     const float sw = static_cast<float>(runtime.fullScreenWidth());
     const float sh = static_cast<float>(runtime.fullScreenHeight());
     loadingText_ = std::make_shared<plat::Image>(plat::Texture::fromBitmap(*bmp));
-    loadingText_->setWidth(sw / 320.0f * bmp->width());
-    loadingText_->setHeight(sh / 480.0f * bmp->height());
+    loadingText_->setWidth(sw / stage::kWidth * bmp->width());
+    loadingText_->setHeight(sh / stage::kBaseHeight * bmp->height());
     loadingText_->x = (sw - loadingText_->width()) / 2.0f;
     loadingText_->y = (sh - loadingText_->height()) / 2.0f;
     loadingText_->name = "LoadingText";

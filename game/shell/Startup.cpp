@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "shell/Kelto.h"
+#include "config/Stage.h"
 #include "core/Registry.h"
 #include "plat/Runtime.h"
 #include "plat/Services.h"
@@ -15,9 +16,9 @@ bool Startup::isWidescreen(int fullWidth, int fullHeight) {
 
 Startup::Geometry Startup::measure(int w, int h) {
     const int adjustment = isWidescreen(w, h) ? kTallScreenAdjustment : 0;
-    const double sx = w / static_cast<double>(kLogicalWidth);
-    const double sy = h / static_cast<double>(kBaseLogicalHeight);
-    return Geometry{adjustment, sx, sy, sx > sy ? sy : sx, kBaseLogicalHeight + 2.0f * adjustment};
+    const double sx = w / static_cast<double>(stage::kWidth);
+    const double sy = h / static_cast<double>(stage::kBaseHeight);
+    return Geometry{adjustment, sx, sy, sx > sy ? sy : sx, stage::height(adjustment)};
 }
 
 void Startup::added() {
@@ -33,7 +34,7 @@ void Startup::added() {
     PLAT_TRACE("Startup", "added", fmt::format("screenWidthMax: {}", w));
 
     auto& display = runtime.display();
-    display.setLogicalSize(kLogicalWidth, g.logicalHeight);
+    display.setLogicalSize(stage::kWidth, g.logicalHeight);
     display.start();
     root_ = std::make_shared<Kelto>();
     display.stage().addChild(root_);

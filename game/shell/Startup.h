@@ -10,8 +10,6 @@ class Kelto;
 /// The first object of the game side: it starts the display and makes the root.
 class Startup {
 public:
-    static constexpr float kLogicalWidth = 320.0f;
-    static constexpr float kBaseLogicalHeight = 480.0f;
     static constexpr double kTallScreenThreshold = 1.775;
     static constexpr int kTallScreenAdjustment = 44;
 

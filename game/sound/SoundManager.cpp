@@ -32,9 +32,9 @@ void SoundManager::resetForTest() {
     musicPlaying_.clear();
 }
 
-void SoundManager::play(const std::string& name) {
+void SoundManager::play(SoundName name) {
     if (soundIsMuted()) return;
-    plat::Audio::backend().playEffect("assets/sound/" + name + ".wav", effectsVolume_);
+    plat::Audio::backend().playEffect(std::string("assets/sound/") + name.c_str() + ".wav", effectsVolume_);
 }
 
 void SoundManager::playMusic(const std::string& track) {

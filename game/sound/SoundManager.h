@@ -4,6 +4,8 @@
 // the application is suspended.
 #include <string>
 
+#include "sound/SoundEffect.h"
+
 namespace kelto {
 
 /// Plays effects and music; all static.
@@ -16,7 +18,7 @@ public:
     static constexpr int kMusicLoops = 1000;
 
     /// Plays the effect once at the effects volume of this moment, unless sound is muted.
-    static void play(const std::string& name);
+    static void play(SoundName name);
     /// One tick of typed dialogue.
     static void playDoot() { play("doot"); }
     /// Starts the track from its beginning unless it is the one playing; with music muted it is only
