@@ -9,12 +9,16 @@
 #include "monsters/Slime.h"
 #include "monsters/Squid.h"
 #include "playercharacters/Player.h"
+#include "skills/Skill.h"
+#include "terrain/AimingOverlays.h"
 #include "terrain/BubblingWater.h"
 #include "terrain/Current.h"
+#include "terrain/Decorations.h"
 #include "terrain/ExitTile.h"
 #include "terrain/Flame.h"
 #include "terrain/Floe.h"
 #include "terrain/Orb.h"
+#include "terrain/Portal.h"
 #include "terrain/Scroll.h"
 #include "terrain/Terrain.h"
 
@@ -41,6 +45,19 @@ void registerBoardSavedClasses() {
     SerialClasses::addSaved<Floe>();
     SerialClasses::addSaved<Orb>();
     SerialClasses::addSaved<Scroll>();
+    SerialClasses::addSaved<PermaFloe>();
+    SerialClasses::addSaved<Highlight>();
+    SerialClasses::addSaved<Arrow>();
+    SerialClasses::addSaved<GaleOverlay>();
+    SerialClasses::addSaved<RotisserieOverlay>();
+    SerialClasses::addSaved<FakeAbomination>();
+    SerialClasses::addSaved<Portal>();
+    SerialClasses::addPlain<PortalController>();
+    SerialClasses::addSaved<CastleCarpetDecal>();
+    SerialClasses::addSaved<ThroneDecal>();
+    SerialClasses::addSaved<ChaunkoFakeWall>();
+    SerialClasses::addSaved<ArgoChamber>();
+    SerialClasses::addSaved<Skill>();
 }
 
 } // namespace kelto

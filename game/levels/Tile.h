@@ -22,6 +22,7 @@ class Floe;
 class Current;
 class BubblingWater;
 class Terrain;
+class Skill;
 
 /// A board cell. A new tile is water at (0, 0) with every slot empty.
 class Tile : public plat::ISerialize, public std::enable_shared_from_this<Tile> {
@@ -78,8 +79,7 @@ public:
     void removeActor(const Actor* actor);
     void removePillar() { solidActor.reset(); }
     std::shared_ptr<Actor> getActor() const { return solidActor.lock(); }
-    /// The solid actor as a monster, pillars and covers included; none when the slot is empty or holds
-    /// the hero. A rule that wants a monster that is not a pillar asks hasAMonster or the kind.
+    /// The solid actor as a monster; none when the slot is empty or holds the hero.
     std::shared_ptr<Monster> getMonster() const;
     void addSlime(const std::shared_ptr<Slime>& s) { slime = s; }
     void removeSlime(const Slime*) { slime.reset(); }
@@ -124,6 +124,10 @@ public:
     /// Melts any floe, then lights a flame, scorches a flattened slime or scorches a monster.
     void addFlame();
     void snuffAnyFlames();
+    /// Ice here, unless a pillar, cover, wall or squid forbids it; an existing floe is renewed.
+    void addFloe();
+    /// A floe that never melts.
+    void addPermaFloe();
     /// The floe here leaves the board; a flattened slime and then the solid actor check for water.
     void removeAnyFloe();
     /// A vortex here, unless the boss or a pillar or cover stands here or one is here already.
@@ -136,6 +140,31 @@ public:
     /// A monster here is crushed.
     void crushAnyMonsters();
     void killAnySquids();
+    /// The floe, the flame and the vortex go, then a flattened slime here dies.
+    void removeAnyTerrain();
+
+    // ---- Rules: orbs, candy, notes, exits, highlights, triggers ----
+    void giveOrb();
+    void claimOrb();
+    /// A random candy here, on a walkable tile that is no exit and holds no candy yet; an orb here goes.
+    void addScroll();
+    /// A note here, on the same terms as a candy.
+    void addNote();
+    void removeScroll();
+    /// The hero takes what lies in the candy slot: a candy's skill at once; a note is counted as found
+    /// now and its screen follows 0.2 s later (none is returned).
+    std::shared_ptr<Skill> giveScroll();
+    /// The second half of a note's pick-up: the message, the note screen and the note leaving the board.
+    void playNote();
+    /// On land: the exit flag, a new exit picture, and any orb here removed.
+    void giveExit();
+    /// On land: a faded exit picture (the arrival pad); the exit flag stays clear.
+    void giveFakeExit();
+    void deactivateExit();
+    /// Unless the tile is an exit: a pillar stands here and the tile leaves the available list.
+    void addPillar();
+    void addHighlight();
+    void removeHighlight();
 
     // ---- Saving ----
     PLAT_SERIAL_CLASS(Tile);

@@ -1,40 +1,43 @@
-// The tile operations that carry game rules on actors: fire, ice, vortexes,
-// drowning, explosions and crushing.
+// The tile operations that carry game rules: fire, ice, vortexes, drowning, explosions, crushing,
+// pick-ups, exits, pillars and highlights.
+#include <algorithm>
+
 #include "actors/Actor.h"
 #include "core/Registry.h"
 #include "effects/EffectFactory.h"
-#include "levels/Level.h"
-#include "levels/Tile.h"
-#include "monsters/Monster.h"
-#include "monsters/Slime.h"
-#include "monsters/Squid.h"
 #include "services/BoardCamera.h"
 #include "services/HudBarrier.h"
 #include "services/HudMessages.h"
 #include "services/Service.h"
+#include "levels/Level.h"
+#include "levels/Tile.h"
+#include "monsters/ActorFactory.h"
+#include "monsters/Monster.h"
+#include "monsters/Slime.h"
+#include "monsters/Squid.h"
+#include "plat/Tween.h"
+#include "skills/Skill.h"
 #include "sound/SoundManager.h"
+#include "terrain/BubblingWater.h"
 #include "terrain/Current.h"
+#include "terrain/ExitTile.h"
 #include "terrain/Flame.h"
 #include "terrain/Floe.h"
+#include "terrain/Orb.h"
+#include "terrain/Scroll.h"
 #include "terrain/TerrainFactory.h"
 #include "world/TileLocator.h"
 
 namespace kelto {
 
 namespace {
+constexpr double kNoteDelay = 0.2;
+
 std::shared_ptr<Tile> selfOf(Tile& tile) { return tile.weak_from_this().lock(); }
 
 template <class T>
-std::shared_ptr<T> lay(TerrainType kind, Tile& tile) {
-    auto t = Terrain::create<T>(kind, TerrainFactory::newClip(TerrainFactory::textureAtlas, "actor_", 10));
-    t->setTile(selfOf(tile));
-    t->setBitmap();
-    if (Level* level = Registry::level()) level->add(t, false);
-    return t;
-}
-
-void removeFromBoard(const AnimatedObject* object) {
-    if (Level* level = Registry::level()) level->remove(object);
+std::shared_ptr<T> make(TerrainType kind, Tile& tile, bool onWater = false) {
+    return std::static_pointer_cast<T>(TerrainFactory::newTerrain(kind, selfOf(tile), true, onWater));
 }
 } // namespace
 
@@ -42,28 +45,41 @@ void Tile::addFlame() {
     removeAnyFloe();
     if (canBeFlamed()) {
         if (auto s = getSlime()) {
+            s->takeDamage(1);
             EffectFactory::newEffect(EffectType::SingleFlame, selfOf(*this));
-            s->takeDamage(1, DamageType::FIRE);
             return;
         }
-        flame = lay<Flame>(TerrainType::Flame, *this);
+        flame = make<Flame>(TerrainType::Flame, *this);
         return;
     }
-    if (hasAMonster() && !hasPillar()) {
-        EffectFactory::newEffect(EffectType::SingleFlame, selfOf(*this));
+    // A cover takes the fire like any monster; the hero and pillars are never scorched here.
+    if (hasAMonster()) {
         getActor()->takeDamage(1, DamageType::FIRE);
+        EffectFactory::newEffect(EffectType::SingleFlame, selfOf(*this));
     }
 }
 
 void Tile::snuffAnyFlames() {
-    if (auto f = getFlame()) removeFromBoard(f.get());
+    if (auto f = getFlame()) f->snuff();
     flame.reset();
 }
+
+void Tile::addFloe() {
+    if (!canBeFloed()) return;
+    snuffAnyFlames();
+    if (auto existing = getFloe()) {
+        existing->resetDuration();
+        return;
+    }
+    floe = make<Floe>(TerrainType::Floe, *this, isWater());
+}
+
+void Tile::addPermaFloe() { floe = make<Floe>(TerrainType::PermaFloe, *this, isWater()); }
 
 void Tile::removeAnyFloe() {
     auto f = getFloe();
     if (!f) return;
-    removeFromBoard(f.get());
+    if (Level* level = Registry::level()) level->remove(f.get());
     floe.reset();
     if (auto s = getSlime()) s->checkForWater();
     if (auto a = getActor()) a->checkForWater();
@@ -72,7 +88,7 @@ void Tile::removeAnyFloe() {
 void Tile::addCurrent() {
     if (auto a = getActor(); a && a->actorType == ActorType::Argo) return;
     if (hasPillar() || hasCurrent()) return;
-    current = lay<Current>(TerrainType::Current, *this);
+    current = make<Current>(TerrainType::Current, *this);
 }
 
 void Tile::disperseAnyCurrent() {
@@ -80,12 +96,25 @@ void Tile::disperseAnyCurrent() {
     current.reset();
 }
 
-void Tile::tallyDrowning() { ++drownCount; }
+void Tile::tallyDrowning() {
+    Level* level = Registry::level();
+    if (!isBubbling()) {
+        if (level) level->removeBubblingWater();
+        auto mark = make<BubblingWater>(TerrainType::BubblingWater, *this);
+        bubblingWater = mark;
+        if (level) level->bubblingWater = mark;
+        return;
+    }
+    // HUD: tutorial hint conversation when Registry::tutorialInStory
+    auto squidActor = ActorFactory::newActor(ActorType::Squid, selfOf(*this));
+    (void)squidActor;
+    removeBubblingWater();
+    SoundManager::play("squid_summon");
+}
 
 void Tile::explode() {
-    auto self = selfOf(*this);
+    EffectFactory::newEffect(EffectType::Explosion, selfOf(*this));
     for (Direction d : kAllDirections) {
-        EffectFactory::newEffect(EffectType::Explosion, self, nullptr, false);
         auto n = TileLocator::newTileInDirection(d, this, 1);
         auto a = n ? n->getActor() : nullptr;
         if (a && a->roomToBeForcePushed(d)) {
@@ -111,24 +140,100 @@ void Tile::killAnySquids() {
     squid.reset();
 }
 
-void Current::disperse() {
-    if (const auto& tile = getTile(); tile && tile->getCurrent().get() == this) tile->removeCurrent();
-    if (Level* level = Registry::level()) level->remove(this);
+void Tile::removeAnyTerrain() {
+    removeAnyFloe();
+    snuffAnyFlames();
+    disperseAnyCurrent();
+    if (auto s = getSlime()) s->die();
 }
 
-void Current::bounce(Actor& actor) {
-    auto keep = std::static_pointer_cast<Terrain>(shared_from_this());
-    actor.getBounced();
-    disperse();
-    SoundManager::play("SlimeLaunch");
+void Tile::giveOrb() { orb = make<Orb>(TerrainType::Orb, *this); }
+
+void Tile::claimOrb() {
+    if (auto o = orb.lock()) o->deactivate();
 }
 
-void Flame::burn(Actor& actor) {
-    auto keep = std::static_pointer_cast<Terrain>(shared_from_this());
-    actor.takeDamage(1, DamageType::FIRE);
-    SoundManager::play("Blazing_On");
-    if (const auto& tile = getTile(); tile && tile->getFlame().get() == this) tile->removeFlame();
-    if (Level* level = Registry::level()) level->remove(this);
+void Tile::addScroll() {
+    if (hasScroll() || !isWalkable() || isAnExit()) return;
+    scroll = make<Scroll>(TerrainType::Scroll, *this);
+    removeOrb();
+}
+
+void Tile::addNote() {
+    if (hasScroll() || !isWalkable() || isAnExit()) return;
+    scroll = make<Scroll>(TerrainType::Note, *this);
+    removeOrb();
+}
+
+void Tile::removeScroll() {
+    auto s = scroll.lock();
+    if (!s) return;
+    if (Level* level = Registry::level()) level->removeTerrain(s.get());
+    scroll.reset();
+}
+
+std::shared_ptr<Skill> Tile::giveScroll() {
+    auto s = scroll.lock();
+    if (!s) return nullptr;
+    std::shared_ptr<Skill> skill = s->getSkill();
+    if (s->isNote()) {
+        // NOTE: count the note as found now (pendingNoteIndex), then open the note screen later
+        std::weak_ptr<Tile> weakSelf = weak_from_this();
+        plat::Tweener::timer(kNoteDelay)->onComplete([weakSelf] {
+            if (auto t = weakSelf.lock()) t->playNote();
+        });
+        return nullptr;
+    }
+    // HUD: "Picked up " + name(skill->skillType) + " candy"
+    SoundManager::play("Pickup");
+    removeScroll();
+    return skill;
+}
+
+void Tile::playNote() {
+    if (!hasScroll()) return;
+    // HUD: "Found a Note!"; screens: NoteState over the game
+    SoundManager::play("Pickup");
+    removeScroll();
+}
+
+void Tile::giveExit() {
+    if (!isTile) return;
+    isExit = true;
+    exitTile = make<ExitTile>(TerrainType::ExitTile, *this);
+    removeOrb();
+}
+
+void Tile::giveFakeExit() {
+    if (!isTile) return;
+    auto pad = make<ExitTile>(TerrainType::ExitTile, *this);
+    exitTile = pad;
+    removeOrb();
+    pad->deactivate();
+}
+
+void Tile::deactivateExit() {
+    if (auto e = exitTile.lock()) e->deactivate();
+}
+
+void Tile::addPillar() {
+    if (isAnExit()) return;
+    ActorFactory::newActor(ActorType::Pillar, selfOf(*this));
+    removeOrb();
+    if (Level* level = Registry::level()) {
+        auto& list = level->listOfAvailableTiles;
+        auto it = std::find_if(list.begin(), list.end(), [this](const auto& t) { return t.get() == this; });
+        if (it != list.end()) list.erase(it);
+    }
+}
+
+void Tile::addHighlight() { highlight = TerrainFactory::newTerrain(TerrainType::Highlight, selfOf(*this)); }
+
+void Tile::removeHighlight() {
+    auto h = highlight.lock();
+    if (!h) return;
+    if (Level* level = Registry::level()) level->remove(h.get());
+    highlight.reset();
 }
 
 } // namespace kelto

@@ -1,20 +1,22 @@
 #pragma once
-// Only what the tiles ask of this kind is here so far; the terrain work fills
-// in its clips, rules and the rest of its saved members.
+#include <string>
+
 #include "terrain/Terrain.h"
 
 namespace kelto {
 
-/// The mark on the water tile of the last drowning.
+/// The mark on the water tile of the last drowning, where a second drowning summons a squid.
 class BubblingWater : public Terrain {
 public:
-    using Terrain::Terrain;
-    void registerSerialMembers(plat::SerialMembers& members) override {
-        Terrain::registerSerialMembers(members);
-        members.add("levelTheme", levelTheme);
-    }
-    int levelTheme = 0;
+    explicit BubblingWater(Made made);
+    explicit BubblingWater(plat::RestoreTag tag) : Terrain(tag) {}
+
     PLAT_SERIAL_CLASS(BubblingWater);
+    void registerSerialMembers(plat::SerialMembers& members) override;
+    void PostUnserializeInit() override;
+
+    /// The tileset prefix of the level it was made on; empty when none ran.
+    std::string levelTheme;
 };
 
 } // namespace kelto

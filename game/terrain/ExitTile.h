@@ -1,23 +1,29 @@
 #pragma once
-// Only what the tiles ask of this kind is here so far; the terrain work fills
-// in its clips, rules and the rest of its saved members.
+#include <string>
+
 #include "terrain/Terrain.h"
 
 namespace kelto {
 
-/// The picture of a level exit, or the faded arrival pad.
+/// The picture of a level exit, or, faded, the arrival pad. Not upkept in play.
 class ExitTile : public Terrain {
 public:
-    using Terrain::Terrain;
+    explicit ExitTile(Made made);
     explicit ExitTile(plat::RestoreTag tag) : Terrain(tag), active(false) {}
     void addToUpkeepList() override {}
-    void registerSerialMembers(plat::SerialMembers& members) override {
-        Terrain::registerSerialMembers(members);
-        members.add("active", active).add("levelTheme", levelTheme);
-    }
-    bool active = true;
-    int levelTheme = 0;
+
+    /// Shows the fading picture; `active` is left as it is.
+    void deactivate();
+
     PLAT_SERIAL_CLASS(ExitTile);
+    void registerSerialMembers(plat::SerialMembers& members) override;
+    void PostUnserializeInit() override;
+
+    bool active = true;
+    std::string levelTheme;
+
+private:
+    void buildClips();
 };
 
 } // namespace kelto

@@ -1,18 +1,38 @@
 #pragma once
-// Only what the tiles ask of this kind is here so far; the terrain work fills
-// in its clips, rules and the rest of its saved members.
-#include "terrain/Terrain.h"
+#include <memory>
+#include <vector>
 
-namespace kelto { class Actor; }
+#include "terrain/Terrain.h"
 
 namespace kelto {
 
-/// Fire that burns the next actor to stand in it.
+class Actor;
+
+/// Fire that burns the next actor to stand in it, or goes out after its lifetime.
 class Flame : public Terrain {
 public:
-    using Terrain::Terrain;
+    explicit Flame(Made made);
+    explicit Flame(plat::RestoreTag tag) : Terrain(tag) {}
+
+    /// Burns an actor standing on the tile, else counts the lifetime down and goes out at 0.
+    void upkeep() override;
+    /// The actor takes 1 fire damage and the flame goes out.
     void burn(Actor& actor);
+    /// Clears the tile's flame slot and shows the exit clip; the spent flame leaves the level's lists.
+    void snuff();
+    void playLoop() { play("loop"); }
+    /// Melts a candy or note lying on the flame's tile; run once the flame stands there.
+    void meltScroll();
+
     PLAT_SERIAL_CLASS(Flame);
+    void registerSerialMembers(plat::SerialMembers& members) override;
+    void PostUnserializeInit() override;
+
+    bool snuffed = false;
+    std::vector<std::shared_ptr<Actor>> burnedActors;
+
+private:
+    void buildClips();
 };
 
 } // namespace kelto

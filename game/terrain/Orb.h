@@ -1,23 +1,30 @@
 #pragma once
-// Only what the tiles ask of this kind is here so far; the terrain work fills
-// in its clips, rules and the rest of its saved members.
+#include <string>
+
 #include "terrain/Terrain.h"
 
 namespace kelto {
 
-/// An orb that recharges the hero's spells when he claims it; exits and orbs are not upkept during play.
+/// A power tile: claiming an active one recharges the hero's spells, then it fades. Not upkept in play.
 class Orb : public Terrain {
 public:
-    using Terrain::Terrain;
+    explicit Orb(Made made);
     explicit Orb(plat::RestoreTag tag) : Terrain(tag), active(false) {}
     void addToUpkeepList() override {}
-    void registerSerialMembers(plat::SerialMembers& members) override {
-        Terrain::registerSerialMembers(members);
-        members.add("active", active).add("levelTheme", levelTheme);
-    }
-    bool active = true;
-    int levelTheme = 0;
+
+    bool isActive() const { return active; }
+    /// Fades the orb for good, except on the story's boss fight, where it stays active.
+    void deactivate();
+
     PLAT_SERIAL_CLASS(Orb);
+    void registerSerialMembers(plat::SerialMembers& members) override;
+    void PostUnserializeInit() override;
+
+    bool active = true;
+    std::string levelTheme;
+
+private:
+    void buildClips();
 };
 
 } // namespace kelto

@@ -1,12 +1,17 @@
 #pragma once
 // The base of every feature that lies on a tile.
+#include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/Kinds.h"
 #include "world/AnimatedObject.h"
 #include "world/Upkeepable.h"
+
+namespace plat { class TextureAtlas; }
 
 namespace kelto {
 
@@ -45,6 +50,29 @@ public:
 
     TerrainType terrainType = TerrainType::BubblingWater;
     int remainingLifetime = -1;
+
+    /// A clip of the frames of the character atlas (or the wall atlas) whose names begin with prefix.
+    static std::shared_ptr<plat::MovieClip> characterClip(const std::string& prefix, double fps);
+    static std::shared_ptr<plat::MovieClip> wallClip(const std::string& prefix, double fps);
+    /// The running level's tileset prefix; empty when no level runs.
+    static std::string runningTheme();
+
+protected:
+    /// Stores clip under name and returns it.
+    std::shared_ptr<plat::MovieClip> addClip(std::shared_ptr<plat::MovieClip> clip, const std::string& name,
+                                             bool loop = true);
+    /// Runs fn each time the named clip has shown its last frame; the listener is dropped with the terrain.
+    void onClipComplete(const std::string& name, std::function<void()> fn);
+    /// Shows the clip saved as current, or "default" when it is missing.
+    void playSavedClip();
+    /// A spent terrain leaves the running level's lists, so it is neither saved nor rebuilt; its sprite
+    /// stays on the board until leaveBoard.
+    void retire();
+    /// Takes the sprite off the running level's board and the terrain out of its lists.
+    void leaveBoard();
+
+private:
+    std::vector<std::pair<std::weak_ptr<plat::MovieClip>, int>> listeners_;
 };
 
 } // namespace kelto

@@ -4,14 +4,20 @@
 // one after the other at start-up.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "plat/Assets.h"
 #include "plat/Atlas.h"
 #include "plat/Display.h"
 #include "plat/Font.h"
+#include "core/IntPoint.h"
+#include "core/Kinds.h"
 
 namespace kelto {
+
+class Terrain;
+class Tile;
 
 /// Terrain features by kind, and the atlases and font everything draws from.
 class TerrainFactory {
@@ -45,6 +51,16 @@ public:
     static plat::TexturePtr getTexture(const std::shared_ptr<plat::TextureAtlas>& atlas, const std::string& name);
     /// A small magenta-and-black checker that stands in for a missing picture.
     static plat::TexturePtr placeholder();
+
+    /// Builds the feature of the kind on the tile at its display order and offset, places it and adds
+    /// it to the running level (sorted when sortActors is set). A drowning mark joins the level's board
+    /// 2 s later, and only if it is still the level's mark then. onWater lays a floe translucent.
+    static std::shared_ptr<Terrain> newTerrain(TerrainType kind, const std::shared_ptr<Tile>& tile,
+                                               bool sortActors = true, bool onWater = false);
+    /// The display order value the factory gives a kind.
+    static double displayOrderOf(TerrainType kind);
+    /// The pixel offset the factory gives a kind; none for the kinds it leaves at their own.
+    static std::optional<IntPoint> offsetOf(TerrainType kind);
 
     /// Empty while loading goes well; otherwise what could not be loaded.
     static const std::string& loadError();

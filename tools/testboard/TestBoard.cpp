@@ -82,16 +82,11 @@ std::shared_ptr<Level> build(const Options& o) {
     for (int k = 0; k < 3; ++k) {
         auto t = landTile();
         t->isExit = true;
-        t->exitTile = terrain(Terrain::create<ExitTile>(
-                                  TerrainType::ExitTile,
-                                  TerrainFactory::newClip(TerrainFactory::wallAtlas, theme + "exit_tile_active_", 12)),
-                              t);
+        t->exitTile = terrain(Terrain::create<ExitTile>(), t);
     }
     for (int k = 0; k < 6; ++k) {
         auto t = landTile();
-        t->orb = terrain(Terrain::create<Orb>(TerrainType::Orb, TerrainFactory::newClip(TerrainFactory::wallAtlas,
-                                                                                       theme + "powertile_active_", 12)),
-                         t);
+        t->orb = terrain(Terrain::create<Orb>(), t);
     }
 
     struct Kind {

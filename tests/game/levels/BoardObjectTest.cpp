@@ -8,6 +8,7 @@
 #include "actors/Actor.h"
 #include "effects/AnimatedEffect.h"
 #include "effects/Shadow.h"
+#include "terrain/Current.h"
 #include "terrain/ExitTile.h"
 #include "terrain/Flame.h"
 #include "terrain/Floe.h"
@@ -187,27 +188,27 @@ static_assert(!std::is_default_constructible_v<Terrain::Made>);
 TEST_F(BoardObjectTest, TerrainJoinsTheUpkeepListWhenMade) {
     auto& upkeep = Registry::gameState->listOfUpkeepables;
     upkeep.clear();
-    auto floe = Terrain::create<Floe>(TerrainType::Floe, actorClip());
+    auto vortex = Terrain::create<Current>();
     ASSERT_EQ(upkeep.size(), 1u);
-    EXPECT_EQ(upkeep.back().get(), static_cast<Upkeepable*>(floe.get()));
-    EXPECT_EQ(floe->remainingLifetime, -1);
-    Terrain::create<Orb>(TerrainType::Orb, actorClip());
-    Terrain::create<ExitTile>(TerrainType::ExitTile, actorClip());
+    EXPECT_EQ(upkeep.back().get(), static_cast<Upkeepable*>(vortex.get()));
+    EXPECT_EQ(vortex->remainingLifetime, -1);
+    Terrain::create<Orb>();
+    Terrain::create<ExitTile>();
     EXPECT_EQ(upkeep.size(), 1u);
     // Removing it from the board leaves it in the upkeep list.
-    level().add(floe);
-    level().remove(floe.get());
+    level().add(vortex);
+    level().remove(vortex.get());
     EXPECT_EQ(upkeep.size(), 1u);
 
     // Through whatever holds the upkeep slot, and safely with nothing there.
     {
         ServiceRecorder services;
-        Terrain::create<Flame>(TerrainType::Flame, actorClip());
-        Terrain::create<Orb>(TerrainType::Orb, actorClip());
+        Terrain::create<Flame>();
+        Terrain::create<Orb>();
         EXPECT_EQ(services.calls(), std::vector<std::string>{"addUpkeepable Flame"});
     }
     Registry::resetAll();
-    auto alone = Terrain::create<Floe>(TerrainType::Floe, actorClip());
+    auto alone = Terrain::create<Floe>();
     EXPECT_EQ(alone.use_count(), 1) << "no game keeps it";
 }
 
@@ -230,7 +231,7 @@ TEST_F(BoardObjectTest, SavedMemberOrders) {
         return out;
     };
     AnimatedObject obj(actorClip());
-    auto floe = Terrain::create<Floe>(TerrainType::Floe, actorClip());
+    auto floe = Terrain::create<Floe>();
     Tile tileRecord;
     EXPECT_EQ(names(obj), boardObject);
     EXPECT_EQ(names(*floe), terrain);

@@ -106,7 +106,7 @@ TEST_F(LevelTest, ListsAllowTwinsAndRemoveTheFirst) {
     level().emptyTurnList();
     EXPECT_TRUE(held.empty());
 
-    auto orb = Terrain::create<Orb>(TerrainType::Orb, actorClip());
+    auto orb = Terrain::create<Orb>();
     level().add(orb);
     level().add(orb);
     EXPECT_EQ(level().listOfUpdatables.size(), 2u);
@@ -181,11 +181,11 @@ TEST_F(LevelTest, SavedLevelReadsBackToTheSameText) {
     auto yeti = monster(ActorType::Yeti, 8, 6);
     level().listOfMonstersToTakeTurn = {yeti};
     level().listOfMovers = {rat};
-    auto floe = Terrain::create<Floe>(TerrainType::Floe, actorClip());
+    auto floe = Terrain::create<Floe>();
     floe->setTile(tile(2, 3));
     tile(2, 3)->floe = floe;
     level().add(floe);
-    auto mark = Terrain::create<BubblingWater>(TerrainType::BubblingWater, actorClip());
+    auto mark = Terrain::create<BubblingWater>();
     mark->setTile(tile(10, 3));
     tile(10, 3)->bubblingWater = mark;
     level().bubblingWater = mark;
@@ -270,7 +270,7 @@ TEST_F(LevelTest, ResumedBoardHasTheSameWalls) {
     EXPECT_EQ(pieces, 2 * (4 + 3));
     EXPECT_NE(before.find('W'), std::string::npos);
 
-    auto floe = Terrain::create<Floe>(TerrainType::Floe, actorClip());
+    auto floe = Terrain::create<Floe>();
     floe->setTile(tile(12, 4));
     tile(12, 4)->floe = floe;
     level().add(floe);

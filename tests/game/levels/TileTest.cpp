@@ -26,8 +26,8 @@ TEST_F(TileTest, QuestionsOnTilesInEveryState) {
     auto jammed = std::make_shared<Monster>(ActorType::JammedPillar, actorClip());
     auto yeti = std::make_shared<Monster>(ActorType::Yeti, actorClip());
     auto slime = std::make_shared<Slime>(ActorType::Slime, actorClip());
-    auto floe = Terrain::create<Floe>(TerrainType::Floe, actorClip());
-    auto vortex = Terrain::create<Current>(TerrainType::Current, actorClip());
+    auto floe = Terrain::create<Floe>();
+    auto vortex = Terrain::create<Current>();
 
     struct Row {
         const char* name;
@@ -78,7 +78,7 @@ TEST_F(TileTest, QuestionsOnTilesInEveryState) {
     }
 
     // Exits: the flag and an active picture both count; a pad or an emptied slot does not.
-    auto exitPicture = Terrain::create<ExitTile>(TerrainType::ExitTile, actorClip());
+    auto exitPicture = Terrain::create<ExitTile>();
     Tile pad, exit, dead;
     pad.exitTile = exitPicture;
     exit.isExit = true;
@@ -132,7 +132,7 @@ TEST_F(TileTest, FillMarksConnectedLandOnly) {
     tile(5, 3)->setIfTile(true);
     auto pillar = std::make_shared<Monster>(ActorType::Pillar, actorClip());
     tile(5, 3)->addActor(pillar);
-    auto floe = Terrain::create<Floe>(TerrainType::Floe, actorClip());
+    auto floe = Terrain::create<Floe>();
     tile(5, 4)->floe = floe;
 
     tile(20, 20)->bubble();   // water: nothing
@@ -154,7 +154,7 @@ TEST_F(TileTest, LandMakingKeepsTheLevelListsInStep) {
     EXPECT_EQ(level().listOfAvailableTiles.size(), 2u);
     EXPECT_EQ(level().listOfLandTiles.size(), 2u);
     tile(4, 3)->setIfTile(true);
-    auto orb = Terrain::create<Orb>(TerrainType::Orb, actorClip());
+    auto orb = Terrain::create<Orb>();
     level().add(orb);
     t->orb = orb;
     t->setIfTile(false);
