@@ -11,6 +11,7 @@
 
 #include "core/IntPoint.h"
 #include "core/KeltoSprite.h"
+#include "core/Kinds.h"
 #include "plat/Display.h"
 #include "plat/Serial.h"
 
@@ -71,6 +72,22 @@ public:
     std::vector<std::shared_ptr<Monster>> getCopyOfMonsterList() const { return listOfMonsters; }
     std::vector<std::shared_ptr<Monster>> getSleepingActors() const;
     bool IsMover(const Actor* actor) const;
+
+    // ---- Placing monsters and the reachability check ----
+    /// Places up to n actors of the kind at random: squids on water beside land, any other kind on the
+    /// available land far enough from the start. Ends when its candidates run out.
+    void addActorsOfType(ActorType kind, int n = 1);
+    void addSquids(int n);
+    void addNonSquids(ActorType kind, int n);
+    /// Each water neighbour of each land tile, once per land tile it touches.
+    TileList getWaterTilesSafeForSquids() const;
+    /// Some neighbour holds a monster (a solid actor other than the hero or a pillar).
+    bool isNextToAMonster(const Tile& tile) const;
+    /// Intro kinds need a distance of 6 from the start, the Yeti 9; other kinds none.
+    bool isntTooCloseForType(ActorType kind, const Tile& tile) const;
+    static bool isAnIntroMonster(ActorType kind) { return isIntroductionKind(kind); }
+    /// True when some available tile cannot be reached over land from (5, 5); false in story mode.
+    bool isBlocked();
 
     // ---- Board objects ----
     /// Registers the object for per-frame animation, puts its sprite on top of the board and lists it;

@@ -4,6 +4,7 @@
 #include "core/Utils.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
+#include "monsters/ActorFactory.h"
 #include "save/SerialKinds.h"
 #include "sound/SoundManager.h"
 
@@ -21,8 +22,9 @@ void Portal::addMonster() {
     const auto& tile = getTile();
     if (!tile || !tile->isActorFree()) return;
     const auto kind = Utils::randomElement(std::vector<ActorType>{ActorType::Rat, ActorType::Slime, ActorType::Bat});
-    (void)kind; // ACTOR: ActorFactory::newActor(*kind, tile); EffectFactory PinkExplosion
+    ActorFactory::newActor(*kind, tile);
     SoundManager::play("Bomb");
+    // EFFECT: PinkExplosion
 }
 
 void Portal::setSpawnNumber(int n) {
