@@ -26,7 +26,6 @@ void ExitTile::PostUnserializeInit() {
     Terrain::PostUnserializeInit();
     if (Registry::level()) levelTheme = runningTheme();
     buildClips();
-    play("default");
     playSavedClip();
     if (currentClip == "fading")
         if (auto clip = currentMovieClip()) clip->setCurrentFrame(clip->numFrames() - 1);

@@ -39,7 +39,6 @@ void Orb::PostUnserializeInit() {
     Terrain::PostUnserializeInit();
     if (Registry::level()) levelTheme = runningTheme();
     buildClips();
-    play("default");
     playSavedClip();
     // A faded orb is shown at the end of its fading, as it stood.
     if (currentClip == "fading")

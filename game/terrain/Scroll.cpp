@@ -56,7 +56,6 @@ void Scroll::registerSerialMembers(plat::SerialMembers& m) {
 void Scroll::PostUnserializeInit() {
     Terrain::PostUnserializeInit();
     addClip(pictureOf(skill), "default", false);
-    play("default");
     playSavedClip();
 }
 
