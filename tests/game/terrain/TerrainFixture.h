@@ -6,7 +6,7 @@
 
 #include "../levels/BoardFixture.h"
 #include "assets/AssetNames.h"
-#include "config/StartupPass.h"
+#include "config/ConfigurationObjects.h"
 #include "levels/Level.h"
 #include "plat/Assets.h"
 #include "skills/Skill.h"
