@@ -20,7 +20,7 @@ struct ConfigurationObjects {
     static inline std::shared_ptr<ShadowOffsets> shadowOffsets;
 
     /// Spell objects handed out as they are, never copied. Each list has a slot per kind below, in
-    /// that order; a slot stays empty until the spell classes exist to fill it.
+    /// that order; a kind the skill factory cannot build leaves its slot empty.
     static constexpr std::array<SkillType, 3> ultimateSkillKinds = {SkillType::Abomination, SkillType::Blast,
                                                                      SkillType::Gale};
     static constexpr std::array<SkillType, 6> candySkillKinds = {SkillType::Dash, SkillType::Snowball,

@@ -20,6 +20,7 @@
 #include "terrain/Orb.h"
 #include "terrain/Portal.h"
 #include "terrain/Scroll.h"
+#include "terrain/StoryTriggers.h"
 #include "terrain/Terrain.h"
 
 namespace kelto {
@@ -58,6 +59,8 @@ void registerBoardSavedClasses() {
     SerialClasses::addSaved<ChaunkoFakeWall>();
     SerialClasses::addSaved<ArgoChamber>();
     SerialClasses::addSaved<Skill>();
+    SerialClasses::addSaved<CommandActivator>();
+    SerialClasses::addSaved<CutsceneActivator>();
 }
 
 } // namespace kelto

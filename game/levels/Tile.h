@@ -23,6 +23,8 @@ class Current;
 class BubblingWater;
 class Terrain;
 class Skill;
+class Conversation;
+class Cutscene;
 
 /// A board cell. A new tile is water at (0, 0) with every slot empty.
 class Tile : public plat::ISerialize, public std::enable_shared_from_this<Tile> {
@@ -164,6 +166,10 @@ public:
     /// Unless the tile is an exit: a pillar stands here and the tile leaves the available list.
     void addPillar();
     void addHighlight();
+    /// A conversation trigger on this tile, held in no slot.
+    void addCutscene(std::shared_ptr<Conversation> conversation);
+    /// A command trigger holding the cutscene on this tile, held in no slot.
+    void addCommandActivator(std::shared_ptr<Cutscene> cutscene);
     void removeHighlight();
 
     // ---- Saving ----

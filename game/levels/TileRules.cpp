@@ -3,6 +3,17 @@
 #include <algorithm>
 
 #include "actors/Actor.h"
+#include "config/Configuration.h"
+#include "save/MetaGameManager.h"
+#include "services/Conversations.h"
+#include "services/HudMessages.h"
+#include "services/Screens.h"
+#include "services/Service.h"
+#include "terrain/StoryTriggers.h"
+#include "texts/NoteChoice.h"
+#include "texts/TextConversations.h"
+#include "world/Conversation.h"
+#include "world/Cutscene.h"
 #include "core/Registry.h"
 #include "effects/EffectFactory.h"
 #include "services/BoardCamera.h"
@@ -32,6 +43,22 @@ namespace kelto {
 
 namespace {
 constexpr double kNoteDelay = 0.2;
+constexpr const char* kSquidHint =
+    "Squids will smack you for 1 Barrier if you get close, and bounce back monsters thrown onto them!";
+
+/// Chooses the note the hero has found and records it in the lifetime record at once, so that it
+/// counts as found even if the note screen never opens (a new level or game cancels its timer).
+int countFoundNote() {
+    auto& manager = MetaGameManager::getInstance();
+    MetaGameObject* record = manager.getMetaGameInformation();
+    if (!record) record = &manager.loadOrCreateMetaGameInformation();
+    const int index = NoteChoice::choose(record->getNotes());
+    if (NoteChoice::isNew(record->getNotes(), index)) {
+        record->addNoteIndex(index);
+        manager.saveMetaGameData();
+    }
+    return index;
+}
 
 std::shared_ptr<Tile> selfOf(Tile& tile) { return tile.weak_from_this().lock(); }
 
@@ -105,7 +132,10 @@ void Tile::tallyDrowning() {
         if (level) level->bubblingWater = mark;
         return;
     }
-    // HUD: tutorial hint conversation when Registry::tutorialInStory
+    if (Registry::tutorialInStory) {
+        Service<Conversations>::get().playConversation(std::make_shared<Conversation>(
+            std::vector<Dialogue>{Dialogue(kSquidHint, TextConversations::QUILLSH)}, Configuration::GAME));
+    }
     auto squidActor = ActorFactory::newActor(ActorType::Squid, selfOf(*this));
     (void)squidActor;
     removeBubblingWater();
@@ -177,22 +207,29 @@ std::shared_ptr<Skill> Tile::giveScroll() {
     if (!s) return nullptr;
     std::shared_ptr<Skill> skill = s->getSkill();
     if (s->isNote()) {
-        // NOTE: count the note as found now (pendingNoteIndex), then open the note screen later
+        // A second pick-up before the screen opens counts no second note.
+        if (s->pendingNoteIndex >= 0) return nullptr;
+        s->pendingNoteIndex = countFoundNote();
         std::weak_ptr<Tile> weakSelf = weak_from_this();
         plat::Tweener::timer(kNoteDelay)->onComplete([weakSelf] {
             if (auto t = weakSelf.lock()) t->playNote();
         });
         return nullptr;
     }
-    // HUD: "Picked up " + name(skill->skillType) + " candy"
+    Service<HudMessages>::get().playSystemMessage(std::string("Picked up ") + name(skill->skillType) + " candy");
     SoundManager::play("Pickup");
     removeScroll();
     return skill;
 }
 
 void Tile::playNote() {
-    if (!hasScroll()) return;
-    // HUD: "Found a Note!"; screens: NoteState over the game
+    auto note = scroll.lock();
+    if (!note) return;
+    Service<HudMessages>::get().playSystemMessage("Found a Note!");
+    // The screen opens only over the game whose board holds this tile.
+    Level* level = Registry::level();
+    if (level && level->getTileByCoordinates(coordinates.ix(), coordinates.iy()).get() == this)
+        Service<Screens>::get().showNote(note->pendingNoteIndex);
     SoundManager::play("Pickup");
     removeScroll();
 }
@@ -225,6 +262,18 @@ void Tile::addPillar() {
         auto it = std::find_if(list.begin(), list.end(), [this](const auto& t) { return t.get() == this; });
         if (it != list.end()) list.erase(it);
     }
+}
+
+void Tile::addCutscene(std::shared_ptr<Conversation> conversation) {
+    auto trigger = Terrain::create<CutsceneActivator>(std::move(conversation));
+    trigger->setTile(selfOf(*this));
+    if (Level* level = Registry::level()) level->add(trigger, true);
+}
+
+void Tile::addCommandActivator(std::shared_ptr<Cutscene> cutscene) {
+    auto trigger = Terrain::create<CommandActivator>(std::move(cutscene));
+    trigger->setTile(selfOf(*this));
+    if (Level* level = Registry::level()) level->add(trigger, true);
 }
 
 void Tile::addHighlight() { highlight = TerrainFactory::newTerrain(TerrainType::Highlight, selfOf(*this)); }

@@ -18,6 +18,8 @@ public:
     virtual void switchState(std::shared_ptr<State> screen, bool removeOldFirst) = 0;
     /// Makes the running game the screen on top again.
     virtual void returnToGameState() = 0;
+    /// Stacks the note screen over the game, showing the note of this index.
+    virtual void showNote(int noteIndex) = 0;
     /// A device key released while the game screen listens.
     virtual void handleDeviceKey(plat::KeyEvent& event) = 0;
 

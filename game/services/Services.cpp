@@ -56,6 +56,7 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void newGame() override {}
     void switchState(std::shared_ptr<State>, bool) override {}
     void returnToGameState() override {}
+    void showNote(int) override {}
     void handleDeviceKey(plat::KeyEvent&) override {}
 };
 

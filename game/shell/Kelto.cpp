@@ -71,6 +71,10 @@ void Kelto::returnToGameState() {
 
 void Kelto::handleDeviceKey(plat::KeyEvent& event) { KeyboardHotkeys::handleKeyPress(event); }
 
+void Kelto::showNote(int noteIndex) {
+    PLAT_TRACE("Kelto", "showNote", "no note screen to show note " + std::to_string(noteIndex));
+}
+
 void Kelto::onDeactivate(plat::ResponseEvent& event) {
     ShellServices::muteAllSuspend();
     ShellServices::captureAndSaveProgress();

@@ -41,6 +41,8 @@ public:
     void returnToGameState() override;
     /// The device keys: BACK and MENU through KeyboardHotkeys.
     void handleDeviceKey(plat::KeyEvent& event) override;
+    /// Traces the request: the game has no note screen to stack.
+    void showNote(int noteIndex) override;
 
     // The game's side of the suspend handshake.
     void onDeactivate(plat::ResponseEvent& event);

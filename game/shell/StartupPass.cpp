@@ -4,6 +4,7 @@
 #include "effects/Shadow.h"
 #include "levels/Level.h"
 #include "progress/SavedClasses.h"
+#include "skills/SkillFactory.h"
 #include "sound/SoundManager.h"
 #include "world/TileLocator.h"
 
@@ -29,9 +30,11 @@ bool shadowMapDone = false, configurationDone = false, conversationsDone = false
      serializerDone = false, levelDone = false, soundDone = false, tileLocatorDone = false;
 
 template <std::size_t N>
-std::vector<std::shared_ptr<Skill>> spellSlots(const std::array<SkillType, N>&) {
-    // One empty slot per kind, in the kinds' order.
-    return std::vector<std::shared_ptr<Skill>>(N);
+std::vector<std::shared_ptr<Skill>> spellSlots(const std::array<SkillType, N>& kinds) {
+    // One skill per kind, in the kinds' order; a kind the skill factory cannot build leaves its slot empty.
+    std::vector<std::shared_ptr<Skill>> out;
+    for (SkillType k : kinds) out.push_back(SkillFactory::newSkill(k));
+    return out;
 }
 
 } // namespace

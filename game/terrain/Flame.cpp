@@ -4,6 +4,8 @@
 #include "config/Configuration.h"
 #include "levels/Tile.h"
 #include "save/SerialKinds.h"
+#include "services/HudMessages.h"
+#include "services/Service.h"
 #include "sound/SoundManager.h"
 
 namespace kelto {
@@ -50,7 +52,7 @@ void Flame::snuff() {
 void Flame::meltScroll() {
     const auto& tile = getTile();
     if (!tile || !tile->hasScroll()) return;
-    // HUD: "Candy melted"
+    Service<HudMessages>::get().playSystemMessage("Candy melted");
     tile->removeScroll();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Registry.h"
 #include "core/Utils.h"
 #include "levels/Level.h"
+#include "effects/EffectFactory.h"
 #include "levels/Tile.h"
 #include "monsters/ActorFactory.h"
 #include "save/SerialKinds.h"
@@ -24,7 +25,7 @@ void Portal::addMonster() {
     const auto kind = Utils::randomElement(std::vector<ActorType>{ActorType::Rat, ActorType::Slime, ActorType::Bat});
     ActorFactory::newActor(*kind, tile);
     SoundManager::play("Bomb");
-    // EFFECT: PinkExplosion
+    EffectFactory::newEffect(EffectType::PinkExplosion, tile);
 }
 
 void Portal::setSpawnNumber(int n) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/Actor.h"
+#include "playercharacters/Player.h"
 #include "config/Configuration.h"
 #include "config/ConfigurationObjects.h"
 #include "core/Registry.h"
@@ -30,7 +31,13 @@ std::shared_ptr<Skill> Scroll::randomSkill() {
     std::vector<std::shared_ptr<Skill>> pool;
     if (Registry::player) {
         for (int i = 1; i < Configuration::playModeDuplicateCandyRatio; ++i) pool.insert(pool.end(), all.begin(), all.end());
-        // ACTOR: remove the first entry of each of the hero's spell types (skillArray)
+        // A candy is one of the spells the hero does not already hold.
+        for (const auto& spell : Registry::player->skillArray) {
+            if (!spell) continue;
+            auto it = std::find_if(pool.begin(), pool.end(),
+                                   [&](const auto& s) { return s->skillType == spell->skillType; });
+            if (it != pool.end()) pool.erase(it);
+        }
     } else {
         pool = all;
     }

@@ -66,12 +66,9 @@ const std::map<char, Kind>& actorLetters() {
 std::shared_ptr<plat::MovieClip> clip() { return TerrainFactory::newClip(TerrainFactory::textureAtlas, "actor_", 10); }
 
 template <class T>
-std::shared_ptr<T> lay(TerrainType type, const std::shared_ptr<Tile>& tile, Level& level) {
-    auto t = Terrain::create<T>(type, clip());
-    t->setTile(tile);
-    t->setBitmap();
-    level.add(t, false);
-    return t;
+std::shared_ptr<T> lay(TerrainType type, const std::shared_ptr<Tile>& tile, Level&) {
+    const bool onWater = type == TerrainType::Floe && tile->isWater();
+    return std::static_pointer_cast<T>(TerrainFactory::newTerrain(type, tile, false, onWater));
 }
 
 /// Terrain letters: how each is laid on a tile and how it is seen there.

@@ -120,6 +120,7 @@ void ServiceRecorder::switchState(std::shared_ptr<State> screen, bool removeOldF
     screens.push_back(std::move(screen));
 }
 void ServiceRecorder::returnToGameState() { log("returnToGameState"); }
+void ServiceRecorder::showNote(int noteIndex) { log("showNote " + std::to_string(noteIndex)); }
 void ServiceRecorder::handleDeviceKey(plat::KeyEvent& event) {
     log(std::string("handleDeviceKey ") + (event.key == plat::Key::Back ? "Back" : event.key == plat::Key::Menu ? "Menu" : "Other"));
 }

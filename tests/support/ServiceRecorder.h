@@ -101,6 +101,7 @@ public:
     void newGame() override;
     void switchState(std::shared_ptr<State> screen, bool removeOldFirst) override;
     void returnToGameState() override;
+    void showNote(int noteIndex) override;
     void handleDeviceKey(plat::KeyEvent& event) override;
     // ProgressHooks
     std::optional<StoryHeroState> storyHero() const override;

@@ -185,7 +185,8 @@ TEST(ActorBounce, BruteCrushesOnLandAndDrownsOnOpenWater) {
         auto brute = s.at(0, 0);
         s.act(brute, [&] { brute->getBounced(); });
         EXPECT_EQ(s.messages(), Strings({"Bat died", "Brute died"}));
-        EXPECT_EQ(s.board(), Scenario::normalize(". ."));
+        // Two drownings on one tile: the second summons a squid there.
+        EXPECT_EQ(s.board(), Scenario::normalize(". . ~q"));
     }
 }
 

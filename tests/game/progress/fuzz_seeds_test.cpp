@@ -57,10 +57,7 @@ protected:
     }
     template <class T>
     std::shared_ptr<T> lay(TerrainType kind, int x, int y) {
-        auto t = Terrain::create<T>(kind, actorClip());
-        t->setTile(tile(x, y));
-        level().add(t);
-        return t;
+        return std::static_pointer_cast<T>(TerrainFactory::newTerrain(kind, tile(x, y)));
     }
 };
 

@@ -122,7 +122,7 @@ TEST_F(TerrainFactoryTest, ChoosesThePictureByDiscipline) {
     for (const Row& r : rows) {
         EXPECT_EQ(Highlight::getFileNameString(r.discipline), r.selector);
         if (r.arrow) {
-            EXPECT_EQ(Arrow(*r.discipline, Direction::SW).imageString,
+            EXPECT_EQ(Terrain::create<Arrow>(*r.discipline, Direction::SW)->imageString,
                       std::string("overlay_arrow_") + r.arrow + "downleft");
         }
     }
