@@ -45,7 +45,7 @@ void PushChainOnFloe(benchmark::State& state) {
         level.getTileByCoordinates(12, 5)->setIfTile(true);
         for (int x = 1; x < 12; ++x) {
             auto t = level.getTileByCoordinates(x, 5);
-            auto floe = Terrain::create<Floe>(TerrainType::Floe, nullptr);
+            auto floe = Terrain::create<Floe>();
             floe->setTile(t);
             t->floe = floe;
             level.add(floe, false);
