@@ -11,8 +11,12 @@ public:
     virtual void addKill() = 0;
     /// What the next kill is worth (1 to 4).
     virtual int getBonusPoints() const = 0;
+    /// Adds the level-end bonus segments (at most 15 in all) and refreshes the HUD.
+    virtual void levelEndSegmentIncrease() = 0;
+    /// The scoring kills made on the level being played; a new level starts it at 0.
+    virtual int killsThisLevel() const = 0;
 
-    /// Counts nothing; a kill is worth 0.
+    /// Counts nothing; a kill is worth 0 and no kill is made.
     static ScoreKeeping& noGame();
 };
 

@@ -1,15 +1,18 @@
 #include "services/BoardCamera.h"
 #include "services/Conversations.h"
+#include "services/GameResults.h"
 #include "services/HudActivity.h"
 #include "services/HudBarrier.h"
 #include "services/MoveTiming.h"
 #include "services/HudMessages.h"
+#include "services/HudSpells.h"
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
 #include "services/SegmentIndicator.h"
 #include "services/Service.h"
 #include "services/TorchList.h"
+#include "services/TurnEngine.h"
 #include "services/UpkeepList.h"
 
 namespace kelto {
@@ -19,7 +22,8 @@ class ProgressHooks;
 namespace {
 
 struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentIndicator,
-                      Conversations, ScoreKeeping, BoardCamera, Screens {
+                      Conversations, ScoreKeeping, BoardCamera, Screens, HudSpells, TurnEngine,
+                      GameResults {
     std::shared_ptr<Level> currentLevel() const override { return nullptr; }
     Generator* currentGenerator() const override { return nullptr; }
     Hud* currentHud() const override { return nullptr; }
@@ -37,6 +41,7 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void becomeActive() override {}
     void becomeInactive() override {}
     bool isActive() const override { return false; }
+    void setTouchable(bool) override {}
 
     void kickStartSegmentIndicator() override {}
 
@@ -49,6 +54,8 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
 
     void addKill() override {}
     int getBonusPoints() const override { return 0; }
+    void levelEndSegmentIncrease() override {}
+    int killsThisLevel() const override { return 0; }
 
     void sortActorsInDisplayList() override {}
     void centerCamera() override {}
@@ -58,6 +65,24 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void returnToGameState() override {}
     void showNote(int) override {}
     void handleDeviceKey(plat::KeyEvent&) override {}
+
+    void updateSkills() override {}
+    void addSkill(std::shared_ptr<Skill>) override {}
+    void addScroll(std::shared_ptr<Skill>) override {}
+    void removeScroll(const Skill*) override {}
+    void clearAbilitiesAndScrolls() override {}
+    void playHudFlashes(SkillType) override {}
+
+    void addMonstersToTurnList() override {}
+    void nextLevel() override {}
+
+    void checkForWin() override {}
+    bool wonThisGame() const override { return false; }
+    void goToLossState() override {}
+    void addLoss() override {}
+    void gradePlacement() override {}
+    void saveMetaGame() override {}
+    void showLevelEnd() override {}
 };
 
 NoGame& noGameAtAll() {
@@ -77,6 +102,9 @@ Conversations& Conversations::noGame() { return noGameAtAll(); }
 ScoreKeeping& ScoreKeeping::noGame() { return noGameAtAll(); }
 BoardCamera& BoardCamera::noGame() { return noGameAtAll(); }
 Screens& Screens::noGame() { return noGameAtAll(); }
+HudSpells& HudSpells::noGame() { return noGameAtAll(); }
+TurnEngine& TurnEngine::noGame() { return noGameAtAll(); }
+GameResults& GameResults::noGame() { return noGameAtAll(); }
 
 void clearServices() {
     Service<RunningGame>::set(nullptr);
@@ -92,6 +120,9 @@ void clearServices() {
     Service<ProgressHooks>::set(nullptr);
     Service<HudBarrier>::set(nullptr);
     Service<MoveTiming>::set(nullptr);
+    Service<HudSpells>::set(nullptr);
+    Service<TurnEngine>::set(nullptr);
+    Service<GameResults>::set(nullptr);
 }
 
 } // namespace kelto

@@ -26,7 +26,7 @@ void emptySlots(R* recorder) {
 
 #define KELTO_RECORDED_SERVICES                                                                                   \
     RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentIndicator, Conversations, ScoreKeeping,  \
-        BoardCamera, Screens, ProgressHooks, HudBarrier, MoveTiming
+        BoardCamera, Screens, ProgressHooks, HudBarrier, MoveTiming, HudSpells, TurnEngine, GameResults
 
 // A saved object is named by its saved class; anything else by "none" or its C++ type.
 std::string nameOf(const plat::ISerialize* object) { return object ? object->serialClassName() : "none"; }
@@ -89,6 +89,10 @@ void ServiceRecorder::becomeInactive() {
     active = false;
 }
 bool ServiceRecorder::isActive() const { return active; }
+void ServiceRecorder::setTouchable(bool on) {
+    log(std::string("setTouchable ") + (on ? "true" : "false"));
+    touchable = on;
+}
 
 void ServiceRecorder::kickStartSegmentIndicator() { log("kickStartSegmentIndicator"); }
 
@@ -110,6 +114,8 @@ void ServiceRecorder::endConversation() { log("endConversation"); }
 
 void ServiceRecorder::addKill() { log("addKill"); }
 int ServiceRecorder::getBonusPoints() const { return bonusPoints; }
+void ServiceRecorder::levelEndSegmentIncrease() { log("levelEndSegmentIncrease"); }
+int ServiceRecorder::killsThisLevel() const { return levelKills; }
 
 void ServiceRecorder::sortActorsInDisplayList() { log("sortActorsInDisplayList"); }
 void ServiceRecorder::centerCamera() { log("centerCamera"); }
@@ -135,5 +141,29 @@ void ServiceRecorder::setGameScore(std::shared_ptr<SavedScore> score) {
     log("setGameScore " + nameOf(score));
     savedScore = std::move(score);
 }
+
+void ServiceRecorder::updateSkills() { log("updateSkills"); }
+void ServiceRecorder::addSkill(std::shared_ptr<Skill> skill) { log(std::string("addSkill ") + (skill ? "skill" : "none")); }
+void ServiceRecorder::addScroll(std::shared_ptr<Skill> skill) { log(std::string("addScroll ") + (skill ? "skill" : "none")); }
+void ServiceRecorder::removeScroll(const Skill* skill) { log(std::string("removeScroll ") + (skill ? "skill" : "none")); }
+void ServiceRecorder::clearAbilitiesAndScrolls() { log("clearAbilitiesAndScrolls"); }
+void ServiceRecorder::playHudFlashes(SkillType type) { log(std::string("playHudFlashes ") + enumName(type)); }
+
+void ServiceRecorder::addMonstersToTurnList() {
+    log("addMonstersToTurnList");
+    if (onAddMonstersToTurnList) onAddMonstersToTurnList();
+}
+void ServiceRecorder::nextLevel() {
+    log("nextLevel");
+    if (onNextLevel) onNextLevel();
+}
+
+void ServiceRecorder::checkForWin() { log("checkForWin"); }
+bool ServiceRecorder::wonThisGame() const { return won; }
+void ServiceRecorder::goToLossState() { log("goToLossState"); }
+void ServiceRecorder::addLoss() { log("addLoss"); }
+void ServiceRecorder::gradePlacement() { log("gradePlacement"); }
+void ServiceRecorder::saveMetaGame() { log("saveMetaGame"); }
+void ServiceRecorder::showLevelEnd() { log("showLevelEnd"); }
 
 } // namespace kelto::test

@@ -1,6 +1,7 @@
 #pragma once
 // The running game's services for tests: every call is logged as one line of
 // text (its name and arguments), and every answer is a field the test sets.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,15 +10,18 @@
 #include "progress/ProgressHooks.h"
 #include "services/BoardCamera.h"
 #include "services/Conversations.h"
+#include "services/GameResults.h"
 #include "services/HudActivity.h"
 #include "services/HudBarrier.h"
 #include "services/HudMessages.h"
+#include "services/HudSpells.h"
 #include "services/MoveTiming.h"
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
 #include "services/SegmentIndicator.h"
 #include "services/TorchList.h"
+#include "services/TurnEngine.h"
 #include "services/UpkeepList.h"
 
 namespace kelto::test {
@@ -26,7 +30,8 @@ namespace kelto::test {
 class ServiceRecorder final : public RunningGame, public TorchList, public UpkeepList, public HudMessages,
                               public HudActivity, public SegmentIndicator, public Conversations,
                               public ScoreKeeping, public BoardCamera, public Screens, public ProgressHooks,
-                              public HudBarrier, public MoveTiming {
+                              public HudBarrier, public MoveTiming, public HudSpells, public TurnEngine,
+                              public GameResults {
 public:
     ServiceRecorder();
     ~ServiceRecorder() override;
@@ -50,6 +55,9 @@ public:
     bool mayCapture = true;
     bool active = false;
     int bonusPoints = 1;
+    int levelKills = 0;
+    bool won = false;
+    bool touchable = true;
     bool animation = true;
     std::shared_ptr<Conversation> conversation;
     std::optional<StoryHeroState> hero;
@@ -82,6 +90,7 @@ public:
     void becomeActive() override;
     void becomeInactive() override;
     bool isActive() const override;
+    void setTouchable(bool on) override;
     // SegmentIndicator
     void kickStartSegmentIndicator() override;
     // Conversations
@@ -94,6 +103,8 @@ public:
     // ScoreKeeping
     void addKill() override;
     int getBonusPoints() const override;
+    void levelEndSegmentIncrease() override;
+    int killsThisLevel() const override;
     // BoardCamera
     void sortActorsInDisplayList() override;
     void centerCamera() override;
@@ -109,6 +120,28 @@ public:
     void disarmHeroSpell() override;
     void giveHeroStoryState(const KeltoProgressObject& record) override;
     void setGameScore(std::shared_ptr<SavedScore> score) override;
+    // HudSpells
+    void updateSkills() override;
+    void addSkill(std::shared_ptr<Skill> skill) override;
+    void addScroll(std::shared_ptr<Skill> skill) override;
+    void removeScroll(const Skill* skill) override;
+    void clearAbilitiesAndScrolls() override;
+    void playHudFlashes(SkillType type) override;
+    // TurnEngine
+    void addMonstersToTurnList() override;
+    void nextLevel() override;
+    // GameResults
+    void checkForWin() override;
+    bool wonThisGame() const override;
+    void goToLossState() override;
+    void addLoss() override;
+    void gradePlacement() override;
+    void saveMetaGame() override;
+    void showLevelEnd() override;
+    /// Runs in addMonstersToTurnList after it is logged, when set (a harness turn engine fills the list).
+    std::function<void()> onAddMonstersToTurnList;
+    /// Runs in nextLevel after it is logged, when set.
+    std::function<void()> onNextLevel;
 
 private:
     void log(std::string line) const { calls_.push_back(std::move(line)); }
