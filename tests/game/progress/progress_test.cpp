@@ -333,5 +333,37 @@ TEST_F(Progress, DamagedRecordIsNoGameInProgressAndNeverTouchesTheLifetimeRecord
     EXPECT_EQ(stores->texts["METAGAMEINFORMATION"], lifetime);
 }
 
+// Players' records are read by position: every member keeps its place and its field. Each field holds
+// a value of its own, so a swap of two members, or of the fields two members bind, changes the text.
+TEST_F(Progress, StoredMembersKeepTheirOrderAndFields) {
+    KeltoProgressObject r;
+    std::vector<std::string> got;
+    for (const auto& m : r.serialMembers()) got.push_back(m.memberName());
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "hasStoryModeProgress", "storyModeLevelIndex", "playerSkills", "leftScroll", "rightScroll",
+                       "numIceSkills", "numFireSkills", "numAirSkills", "storyModeHP", "storyModeScore",
+                       "storyModeMusic", "hasPlayModeProgress", "playModeScore", "playModeDifficulty",
+                       "playModeLevelIndex", "playModeLevel", "playModeMusic"}));
+    r.hasStoryModeProgress = true;
+    r.storyModeLevelIndex = 3;
+    r.playerSkills = std::make_shared<SkillList>(SkillList{std::make_shared<FakeSkill>("Gale", 1)});
+    r.leftScroll = std::make_shared<FakeSkill>("Blast", 2);
+    r.rightScroll = std::make_shared<FakeSkill>("Floe", 3);
+    r.numIceSkills = 4;
+    r.numFireSkills = 5;
+    r.numAirSkills = 6;
+    r.storyModeHP = 7;
+    r.storyModeScore = std::make_shared<FakeScore>(8);
+    r.storyModeMusic = "opening.mp3";
+    r.hasPlayModeProgress = false;
+    r.playModeScore = std::make_shared<FakeScore>(9);
+    r.playModeDifficulty = 10;
+    r.playModeLevelIndex = 11;
+    r.playModeMusic = "gameplay3.mp3";
+    EXPECT_EQ(SerializationManager::getInstance().serializeObject(r),
+              "cKeltoProgressObject:[ti3:lcFakeSkill:[i1:y4:Gale]hcFakeSkill:[i2:y5:Blast]cFakeSkill:[i3:y4:Floe]"
+              "i4:i5:i6:i7:cFakeScore:[i8:]y11:opening.mp3fcFakeScore:[i9:]i10:i11:ny13:gameplay3.mp3]");
+}
+
 } // namespace
 } // namespace kelto::test

@@ -49,6 +49,64 @@ TEST_F(LifetimeRecord, NewRecordAndItsRoundTrip) {
     EXPECT_EQ(back->serialMembers()[15].memberName(), "notesFound");
 }
 
+// Players' records are read by position: every member keeps its place and its field. Each field gets a
+// value of its own (the six flags a different pattern in each of three records), so a swap of two
+// members, or of the fields two members bind, changes a text.
+TEST_F(LifetimeRecord, StoredMembersKeepTheirOrderAndFields) {
+    const std::vector<std::string> names{
+        "currentXP", "currentLevel", "currentRank", "gamesWon", "gamesLost", "highestScoreEasy",
+        "highestScoreNormal", "highestScoreHard", "highestScoreMaster", "longestLossStreak", "longestWinStreak",
+        "currentWinStreak", "hasTakenPlacementExam", "storyModeCompletions", "storyModeFewestTurns", "notesFound",
+        "hasDoneTutorial", "hasPlayedStoryMode", "totalMonstersKilled", "soundOn", "quickPlayOn", "musicOn"};
+    MetaGameObject r;
+    std::vector<std::string> got;
+    for (const auto& m : r.serialMembers()) got.push_back(m.memberName());
+    EXPECT_EQ(got, names);
+
+    r.currentXP = 101;
+    r.currentLevel = 2;
+    r.currentRank = "Bat";
+    r.gamesWon = 3;
+    r.gamesLost = 4;
+    r.highestScoreEasy = 5;
+    r.highestScoreNormal = 6;
+    r.highestScoreHard = 7;
+    r.highestScoreMaster = 8;
+    r.longestLossStreak = 9;
+    r.longestWinStreak = 10;
+    r.currentWinStreak = 11;
+    r.storyModeCompletions = 12;
+    r.storyModeFewestTurns = 13;
+    r.notesFound = {14, 15};
+    r.totalMonstersKilled = 16;
+    const char* prefix = "cMetaGameObject:[i101:i2:y3:Bati3:i4:i5:i6:i7:i8:i9:i10:i11:";
+    struct Flags {
+        bool placement, tutorial, story, sound, quickPlay, music;
+        const char* text;
+    };
+    const Flags rows[] = {
+        {true, false, true, false, true, false, "ti12:i13:li14:i15:hfti16:ftf]"},
+        {true, true, false, false, false, true, "ti12:i13:li14:i15:htfi16:fft]"},
+        {false, true, true, true, false, false, "fi12:i13:li14:i15:htti16:tff]"},
+    };
+    for (const Flags& f : rows) {
+        r.hasTakenPlacementExam = f.placement;
+        r.hasDoneTutorial = f.tutorial;
+        r.hasPlayedStoryMode = f.story;
+        r.soundOn = f.sound;
+        r.quickPlayOn = f.quickPlay;
+        r.musicOn = f.music;
+        const std::string text = SerializationManager::getInstance().serializeObject(r);
+        EXPECT_EQ(text, std::string(prefix) + f.text);
+        auto back = std::dynamic_pointer_cast<MetaGameObject>(SerializationManager::getInstance().unserializeObject(text));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->getSoundSetting(), f.sound);
+        EXPECT_EQ(back->getQuickPlaySetting(), f.quickPlay);
+        EXPECT_EQ(back->getMusicSetting(), f.music);
+        EXPECT_EQ(back->getHighScoreHard(), 7);
+    }
+}
+
 TEST_F(LifetimeRecord, LadderRules) {
     MetaGameObject r;
     r.addLoss();
