@@ -77,6 +77,36 @@ TEST_F(BoardObjectTest, ClipSetShowsOneClipOverItsShadow) {
     EXPECT_EQ(other->currentFrame(), 2);
 }
 
+TEST_F(BoardObjectTest, CleanUpStopsAdvancingAndDisposesEveryClip) {
+    auto obj = std::make_shared<AnimatedObject>(actorClip());
+    auto frozen = actorClip();
+    obj->addMovieClip(frozen, "frozen");
+    obj->createShadow(IntPoint(0, 4));
+    auto def = obj->currentMovieClip();
+    auto shadow = obj->movieClips->at("shadow");
+    level().add(obj);
+    auto& scheduler = plat::Runtime::get().display().scheduler();
+    ASSERT_TRUE(scheduler.contains(obj.get()));
+    obj->cleanUp();
+    EXPECT_FALSE(scheduler.contains(obj.get()));
+    EXPECT_TRUE(def->disposed());
+    EXPECT_TRUE(frozen->disposed());
+    EXPECT_TRUE(shadow->disposed());
+    EXPECT_EQ(obj->sprite()->parent(), level().spriteBitmap.get()) << "the sprite stays where it is";
+
+    // An object read back has a new, empty clip map and a sprite of its own; cleaning it up is harmless.
+    const std::string text = plat::SerialWriter::serialize(*obj);
+    auto back = std::dynamic_pointer_cast<AnimatedObject>(plat::SerialReader::unserialize(text));
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(back->movieClips.has_value());
+    EXPECT_TRUE(back->movieClips->empty());
+    EXPECT_EQ(back->currentMovieClip(), nullptr);
+    EXPECT_FALSE(back->hasShadow());
+    ASSERT_NE(back->sprite(), nullptr);
+    EXPECT_EQ(back->sprite()->numChildren(), 0);
+    back->cleanUp();
+}
+
 TEST_F(BoardObjectTest, PlacementFromTileAndOffset) {
     auto obj = std::make_shared<AnimatedObject>(actorClip());
     EXPECT_EQ(obj->getCoordinates(), IntPoint(0, 0));

@@ -2,12 +2,14 @@
 // empty entries where a position lies off the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "BoardFixture.h"
 #include "actors/Actor.h"
 #include "core/Utils.h"
 #include "playercharacters/Player.h"
+#include "terrain/Floe.h"
 #include "world/DirectionTool.h"
 
 using namespace kelto;
@@ -124,9 +126,13 @@ TEST_F(TileLocatorTest, NeighbourListsAndSpiralEdges) {
     // Water neighbours: a floe on water still counts as water; land does not.
     land(4, 4, 4, 4);
     land(5, 4, 5, 4);
+    auto floe = Terrain::create<Floe>(TerrainType::Floe, actorClip());
+    floe->setTile(tile(3, 4));
+    tile(3, 4)->floe = floe;
     auto w = TileLocator::adjacentWaterTiles(tile(4, 4));
     EXPECT_EQ(w.size(), 5u);
     for (const auto& t : w) EXPECT_NE(t, tile(5, 4));
+    EXPECT_NE(std::find(w.begin(), w.end(), tile(3, 4)), w.end()) << "the floe's water";
     auto edge = TileLocator::adjacentWaterTiles(tile(0, 0));
     EXPECT_EQ(coords(edge), (std::vector<std::optional<P>>{P{1, 0}, P{1, 1}, P{0, 1}}));
 }
