@@ -17,8 +17,16 @@ public:
     PLAT_SERIAL_CLASS(Player);
     bool isPlayer() const override { return true; }
 
+    /// Takes the candy or note lying on his tile when a slot is free or it is a note.
+    void checkForScroll();
+
     /// His spells in the order they were given.
     std::vector<std::shared_ptr<Skill>> skillArray;
+    /// The armed spell; not saved.
+    std::shared_ptr<Skill> currentSkill;
+    /// The two candy slots; the right one fills first.
+    std::shared_ptr<Skill> leftScroll;
+    std::shared_ptr<Skill> rightScroll;
 };
 
 } // namespace kelto

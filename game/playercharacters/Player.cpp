@@ -1,0 +1,7 @@
+#include "playercharacters/Player.h"
+
+namespace kelto {
+
+void Player::checkForScroll() {}
+
+} // namespace kelto
