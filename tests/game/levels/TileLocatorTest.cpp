@@ -126,7 +126,7 @@ TEST_F(TileLocatorTest, NeighbourListsAndSpiralEdges) {
     // Water neighbours: a floe on water still counts as water; land does not.
     land(4, 4, 4, 4);
     land(5, 4, 5, 4);
-    auto floe = Terrain::create<Floe>(TerrainType::Floe, actorClip());
+    auto floe = Terrain::create<Floe>();
     floe->setTile(tile(3, 4));
     tile(3, 4)->floe = floe;
     auto w = TileLocator::adjacentWaterTiles(tile(4, 4));
