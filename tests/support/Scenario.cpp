@@ -23,13 +23,19 @@
 #include "plat/Tween.h"
 #include "playercharacters/Player.h"
 #include "progress/SavedClasses.h"
+#include "services/Service.h"
+#include "services/UpkeepList.h"
+#include "skills/SkillFactory.h"
+#include "config/ConfigurationObjects.h"
 #include "sound/SoundManager.h"
 #include "states/GameState.h"
+#include "terrain/BubblingWater.h"
 #include "terrain/Current.h"
 #include "terrain/ExitTile.h"
 #include "terrain/Flame.h"
 #include "terrain/Floe.h"
 #include "terrain/Orb.h"
+#include "terrain/Scroll.h"
 #include "terrain/TerrainFactory.h"
 #include "world/TileLocator.h"
 
@@ -101,6 +107,17 @@ const std::vector<TerrainLetter>& terrainLetters() {
              t->orb = o;
          },
          [](const Tile& t) { return t.hasOrb(); }},
+        {'c', [](const auto& t, Level& l) { t->scroll = lay<Scroll>(TerrainType::Scroll, t, l); },
+         [](const Tile& t) { return t.hasScroll() && !t.scroll.lock()->isNote(); }},
+        {'n', [](const auto& t, Level& l) { t->scroll = lay<Scroll>(TerrainType::Note, t, l); },
+         [](const Tile& t) { return t.hasScroll() && t.scroll.lock()->isNote(); }},
+        {'m',
+         [](const auto& t, Level& l) {
+             auto mark = lay<BubblingWater>(TerrainType::BubblingWater, t, l);
+             t->bubblingWater = mark;
+             l.bubblingWater = mark;
+         },
+         [](const Tile& t) { return t.isBubbling(); }},
         {'s', nullptr, [](const Tile& t) { return t.hasSlime(); }},
         {'q', nullptr, [](const Tile& t) { return t.hasSquid(); }},
     };
@@ -113,12 +130,12 @@ std::optional<Direction> directionNamed(const std::string& n) {
     return std::nullopt;
 }
 
-void placeMonster(const std::shared_ptr<Monster>& m, Level& level, GameState& game) {
+void placeMonster(const std::shared_ptr<Monster>& m, Level& level) {
     level.listOfActors.push_back(m);
     level.listOfMonsters.push_back(m);
     level.add(m, false);
     m->adjustBitmap();
-    game.addUpkeepable(m);
+    Service<UpkeepList>::get().addUpkeepable(m);
 }
 
 } // namespace
@@ -131,6 +148,12 @@ Scenario::Scenario(const std::string& fixture) {
     TerrainFactory::textureAtlas = makeCharacterAtlas();
     plat::Audio::setBackend(plat::Audio::makeRecorder());
     plat::Audio::clearRecorded();
+    // The shared candy spells a candy letter draws from, as the start-up pass makes them.
+    if (ConfigurationObjects::candySkills.empty() || !ConfigurationObjects::candySkills.front()) {
+        ConfigurationObjects::candySkills.clear();
+        for (SkillType k : ConfigurationObjects::candySkillKinds)
+            ConfigurationObjects::candySkills.push_back(SkillFactory::newSkill(k));
+    }
     game_ = std::make_shared<GameState>();
     Registry::gameState = game_;
     game_->level = std::make_shared<Level>();
@@ -184,7 +207,7 @@ Scenario::Scenario(const std::string& fixture) {
                     m->awake = true;
                     m->restoreDeathBehavior();
                     m->setTile(t);
-                    placeMonster(m, lv, *game_);
+                    placeMonster(m, lv);
                 } else if (letter != terrainLetters().end()) {
                     letter->lay(t, lv);
                 } else if (auto k = actorLetters().find(c); k != actorLetters().end()) {
@@ -206,12 +229,12 @@ Scenario::Scenario(const std::string& fixture) {
                     actor->restoreDeathBehavior();
                     actor->initializeTile(t);
                     if (auto m = std::dynamic_pointer_cast<Monster>(actor)) {
-                        placeMonster(m, lv, *game_);
+                        placeMonster(m, lv);
                     } else {
                         lv.listOfActors.push_back(actor);
                         lv.add(actor, false);
                         actor->adjustBitmap();
-                        game_->addUpkeepable(actor);
+                        Service<UpkeepList>::get().addUpkeepable(actor);
                     }
                 } else if (c == '*' && actor) {
                     actor->freeze(2);
@@ -284,6 +307,16 @@ void Scenario::settle(double limit) {
     }
     lastSettle = t;
     EXPECT_TRUE(level().listOfMovers.empty()) << "movers left after settling";
+}
+
+void Scenario::turnUpkeep() {
+    // Everything registers through the upkeep service, which the game screen keeps in order.
+    auto& list = game_->listOfUpkeepables;
+    // Read the length afresh: what joins during the walk is upkept in the same walk.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto entry = list[i];
+        entry->upkeep();
+    }
 }
 
 void Scenario::upkeep() {

@@ -12,6 +12,7 @@
 //   ground   .  land          ~  water          #  wall (a frame tile over water)
 //   terrain  f  floe          v  vortex         h  flame       x  exit
 //            o  orb           s  flattened jelly (slime slot)  q  squid (squid slot)
+//            c  candy         n  note          m  the level's drowning mark
 //   actor    K  the hero      R  rat            L  licorice rat      B  bat
 //            H  brute         Y  yeti           P  pillar            J  jelly standing
 //            C  portal cover
@@ -59,6 +60,8 @@ public:
     void settle(double limit = 20);
     /// Runs one upkeep of every actor on the board, in the level's order.
     void upkeep();
+    /// Runs the game's whole upkeep list once, as the close of a turn does: actors and terrain.
+    void turnUpkeep();
 
     /// The board in fixture text, without indentation, one line per row up to the last that holds
     /// anything but water.

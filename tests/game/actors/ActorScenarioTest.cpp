@@ -199,7 +199,7 @@ TEST(ActorBounce, SquidThrowsBackOnceAndTheSecondLanderDrownsWithIt) {
     rat->facing = Direction::E;
     s.act(rat, [&] { rat->getBounced(); });   // onto the squid again in the same cycle
     EXPECT_EQ(s.messages(), Strings({"Squid died", "Rat died"}));
-    EXPECT_EQ(s.board(), Scenario::normalize(". . . ."));
+    EXPECT_EQ(s.board(), Scenario::normalize(". . . . ~m"));
 }
 
 TEST(ActorWeight, YetiOnWaterKillsTheSquidAndStays) {
@@ -216,7 +216,7 @@ TEST(ActorWeight, PillarLosingItsFloeDrownsExactlyOnce) {
     s.act(pillar, [&] { pillar->checkForWater(); });
     EXPECT_EQ(s.messages(), Strings{"Pillar died"});
     EXPECT_EQ(count(s.sounds(), "effect_splash"), 1);
-    EXPECT_EQ(s.board(), Scenario::normalize(". ~ ."));
+    EXPECT_EQ(s.board(), Scenario::normalize(". ~m ."));
 }
 
 TEST(ActorMove, HandOffModes) {
@@ -228,7 +228,7 @@ TEST(ActorMove, HandOffModes) {
     };
     const Row rows[] = {
         {".R .", Actor::PASS_WHEN_CLEAR, true, ". .R"},
-        {".R ~", Actor::PASS_WHEN_CLEAR, false, "."},   // onto water: the checks give it up, after drowning
+        {".R ~", Actor::PASS_WHEN_CLEAR, false, ". ~m"},   // onto water: the checks give it up, after drowning
         {".R .", Actor::PASS_WHEN_DONE_ANIMATING, false, ". .R"},
     };
     for (const Row& r : rows) {

@@ -1,0 +1,277 @@
+// The tile rules that act on what stands on a tile: fire, ice, vortexes, drownings, the explosion,
+// crushing, pick-ups and story triggers, on the scenario harness.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "actors/Actor.h"
+#include "core/Registry.h"
+#include "levels/Level.h"
+#include "levels/Tile.h"
+#include "plat/Storage.h"
+#include "plat/Tween.h"
+#include "save/MetaGameManager.h"
+#include "skills/Skill.h"
+#include "support/Scenario.h"
+#include "config/Configuration.h"
+#include "terrain/Flame.h"
+#include "terrain/Floe.h"
+#include "terrain/Scroll.h"
+#include "world/Conversation.h"
+#include "world/Cutscene.h"
+
+namespace kelto::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+bool logged(const Scenario& s, const std::string& call) {
+    const auto& calls = s.services.calls();
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+TEST(TileRules, AddFlameByWhatTheTileHolds) {
+    struct Row {
+        const char* what;
+        const char* before;
+        const char* after;
+        Strings messages;
+    };
+    const Row rows[] = {
+        {"empty land", ". .", ". .h", {}},
+        {"land with a floe", ". .f", ". .h", {}},
+        {"floe on water under a rat", ". ~fR", ". ~m", {"Rat died"}},
+        {"the hero", ". .K", ". .K", {}},
+        {"a flattened jelly", ". .s", ". .", {"Jelly died"}},
+        {"a cover", ". .C", ". .", {"Cover died"}},
+        {"a pillar", ". .P", ". .P", {}},
+        {"burning, nobody there", ". .h", ". .h", {}},
+        {"a monster on land", ". .R", ". .", {"Rat died"}},
+        {"a candy melts", ". .c", ". .h", {"Candy melted"}},
+        {"a note melts", ". .n", ". .h", {"Candy melted"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Scenario s(r.before);
+        s.act(nullptr, [&] { s.tile(1, 0)->addFlame(); });
+        EXPECT_EQ(s.board(), Scenario::normalize(r.after));
+        EXPECT_EQ(s.messages(), r.messages);
+    }
+}
+
+TEST(TileRules, FlameBurnsTheActorOnItAtUpkeepAndGoesOut) {
+    Scenario s(". .hK");
+    auto hero = s.at(1, 0);
+    auto flame = s.tile(1, 0)->getFlame();
+    const int lifetime = flame->remainingLifetime;
+    s.act(nullptr, [&] { s.turnUpkeep(); });
+    EXPECT_EQ(hero->hp, 6);
+    EXPECT_FALSE(s.tile(1, 0)->hasFlame());
+    EXPECT_EQ(flame->remainingLifetime, lifetime);
+    const Strings sounds = s.sounds();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Blazing_On"), sounds.end());
+    // A flame burns once: the next turn changes nothing.
+    s.act(nullptr, [&] { s.turnUpkeep(); });
+    EXPECT_EQ(hero->hp, 6);
+}
+
+TEST(TileRules, IceByWhatTheTileHolds) {
+    struct Row {
+        const char* what;
+        const char* before;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"a flame goes out", ". .h", ". .f"},
+        {"open water", ". ~", ". ~f"},
+        {"a wall", ". #", ". #"},
+        {"a squid's water", ". ~q", ". ~q"},
+        {"a pillar", ". .P", ". .P"},
+        {"under a rat", ". .R", ". .fR"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Scenario s(r.before);
+        s.act(nullptr, [&] { s.tile(1, 0)->addFloe(); });
+        EXPECT_EQ(s.board(), Scenario::normalize(r.after));
+    }
+    // A second freeze renews the floe to its full lifetime and makes no second floe.
+    Scenario s(". ~f");
+    auto floe = s.tile(1, 0)->getFloe();
+    floe->remainingLifetime = 3;
+    const std::size_t listed = s.level().listOfUpdatables.size();
+    s.tile(1, 0)->addFloe();
+    EXPECT_EQ(s.tile(1, 0)->getFloe(), floe);
+    EXPECT_EQ(floe->remainingLifetime, Configuration::floeMeltTimer);
+    EXPECT_EQ(s.level().listOfUpdatables.size(), listed);
+}
+
+TEST(TileRules, AFloeMeltingUnderAMonsterLetsItsWeightDecide) {
+    Scenario s(". ~fR ~fH");
+    s.tile(1, 0)->getFloe()->remainingLifetime = 1;
+    s.tile(2, 0)->getFloe()->remainingLifetime = 1;
+    s.act(nullptr, [&] { s.turnUpkeep(); });
+    EXPECT_EQ(s.messages(), (Strings{"Rat died", "Brute died"}));
+    // Two drownings side by side: the mark moved from the first tile to the second.
+    EXPECT_EQ(s.board(), Scenario::normalize(". ~ ~m"));
+}
+
+TEST(TileRules, VortexOnlyWhereNothingForbidsIt) {
+    struct Row {
+        const char* before;
+        const char* after;
+    };
+    const Row rows[] = {{". .", ". .v"}, {". ~R", ". ~vR"}, {". .P", ". .P"}, {". .C", ". .C"}, {". .v", ". .v"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.before);
+        Scenario s(r.before);
+        s.tile(1, 0)->addCurrent();
+        EXPECT_EQ(s.board(), Scenario::normalize(r.after));
+    }
+}
+
+TEST(TileRules, DrowningsMoveTheMarkAndASecondOnTheMarkSummonsASquid) {
+    struct Row {
+        const char* what;
+        std::vector<int> drownAt; // columns of row 0, in order
+        const char* after;
+    };
+    const Row rows[] = {
+        {"A then A", {1, 1}, ". ~q"},
+        {"A, B, A", {1, 2, 1}, ". ~m"},
+        {"A, A, A", {1, 1, 1}, ". ~mq"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Scenario s(". ~ ~");
+        for (int x : r.drownAt) s.tile(x, 0)->tallyDrowning();
+        EXPECT_EQ(s.board(), Scenario::normalize(r.after));
+        EXPECT_EQ(s.level().bubblingWater != nullptr, std::string(r.after).find('m') != std::string::npos);
+        EXPECT_FALSE(logged(s, "playConversation conversation"));
+    }
+    Registry::tutorialInStory = true;
+    Scenario s(". ~");
+    s.tile(1, 0)->tallyDrowning();
+    s.tile(1, 0)->tallyDrowning();
+    Registry::tutorialInStory = false;
+    EXPECT_TRUE(logged(s, "playConversation conversation"));
+}
+
+TEST(TileRules, ExplosionPushesEveryNeighbourWithRoomAndSkipsTheEdge) {
+    // The hero's flame at the board's left edge: W and NW lie off the board, and the rat to the NE
+    // would be pushed off it, so it has no room and stays. The rat to the E is pushed along the land;
+    // the two below are pushed into the water and drown, the second drowning taking the mark.
+    Scenario s(".R .R\n"
+               ".hK .R .\n"
+               ".R .R .");
+    s.act(s.at(0, 1), [&] { s.tile(0, 1)->explode(); });
+    EXPECT_EQ(s.board(), Scenario::normalize(".R .R\n"
+                                             ".hK . .R\n"
+                                             ". . .\n"
+                                             "~m"));
+    EXPECT_EQ(s.messages(), (Strings{"Rat died", "Rat died"}));
+    EXPECT_FALSE(s.at(0, 0)->hasEffect(StatusType::Stunned));
+    EXPECT_TRUE(s.at(2, 1)->hasEffect(StatusType::Stunned));
+    EXPECT_TRUE(logged(s, "updateHp"));
+    EXPECT_TRUE(logged(s, "sortActorsInDisplayList"));
+    // A neighbour without room stays, unstunned.
+    Scenario walled(".hK .R #");
+    walled.act(walled.at(0, 0), [&] { walled.tile(0, 0)->explode(); });
+    EXPECT_EQ(walled.board(), Scenario::normalize(".hK .R #"));
+    EXPECT_FALSE(walled.at(1, 0)->hasEffect(StatusType::Stunned));
+}
+
+TEST(TileRules, CrushingAMonster) {
+    Scenario s(". .R .K");
+    s.act(nullptr, [&] {
+        s.tile(1, 0)->crushAnyMonsters();
+        s.tile(2, 0)->crushAnyMonsters();
+    });
+    EXPECT_EQ(s.messages(), (Strings{"Rat was crushed", "Rat died"}));
+    EXPECT_EQ(s.board(), Scenario::normalize(". . .K"));
+}
+
+TEST(TileRules, CandyPickUpGivesItsSkillAtOnce) {
+    Scenario s(". .c ~fc");
+    for (int x : {1, 2}) {
+        SCOPED_TRACE(x);
+        s.clearLogs();
+        auto candy = s.tile(x, 0)->scroll.lock();
+        auto skill = s.tile(x, 0)->giveScroll();
+        ASSERT_TRUE(skill);
+        EXPECT_EQ(skill, candy->getSkill());
+        EXPECT_EQ(s.messages(), Strings{std::string("Picked up ") + name(skill->skillType) + " candy"});
+        EXPECT_FALSE(s.tile(x, 0)->hasScroll());
+    }
+    // Candy and notes go only on a walkable tile that is no exit and holds none yet; an orb there goes.
+    Scenario lay(". .o ~ # .x .c ~f");
+    for (int x = 1; x <= 6; ++x) lay.tile(x, 0)->addScroll();
+    EXPECT_EQ(lay.board(), Scenario::normalize(". .c ~ # .x .c ~fc"));
+}
+
+class NotePickUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::LocalStore::setBackend(plat::makeMemoryStoreBackend());
+        MetaGameManager::getInstance().newMetaGameInformation();
+    }
+    void TearDown() override { MetaGameManager::getInstance().resetForTest(); }
+    static const std::vector<int>& found() { return MetaGameManager::getInstance().getMetaGameInformation()->getNotes(); }
+};
+
+TEST_F(NotePickUp, CountsTheNoteAtOnceAndShowsItAfterAFifthOfASecond) {
+    Scenario s(". .n");
+    auto t = s.tile(1, 0);
+    EXPECT_EQ(t->giveScroll(), nullptr);
+    EXPECT_EQ(found(), std::vector<int>{7}); // the first note a player finds
+    EXPECT_TRUE(t->hasScroll());
+    EXPECT_TRUE(s.messages().empty());
+    EXPECT_EQ(t->giveScroll(), nullptr); // picked up again before the screen opens: no second note
+    plat::Tweener::advance(0.21);
+    EXPECT_EQ(s.messages(), Strings{"Found a Note!"});
+    EXPECT_TRUE(logged(s, "showNote 7"));
+    EXPECT_EQ(s.services.count("showNote"), 1);
+    EXPECT_FALSE(t->hasScroll());
+    EXPECT_EQ(found(), std::vector<int>{7});
+}
+
+TEST_F(NotePickUp, ANewLevelBeforeTheScreenOpensKeepsTheNoteFound) {
+    Scenario s(". .n");
+    s.tile(1, 0)->giveScroll();
+    plat::Tweener::reset(); // what a new level or a new game does to every timer
+    plat::Tweener::advance(1.0);
+    EXPECT_EQ(found(), std::vector<int>{7});
+    EXPECT_EQ(s.services.count("showNote"), 0);
+}
+
+TEST(StoryTriggers, FireOnceInPlacementOrderWhenTheHeroEndsATurnThere) {
+    Scenario s(". .K .");
+    std::vector<std::string> fired;
+    auto scene = std::make_shared<Cutscene>(std::vector<Cutscene::Step>{[&] { fired.push_back("scene"); }});
+    auto talk = std::make_shared<Conversation>(std::vector<Dialogue>{Dialogue("Hello", 3)}, Configuration::GAME);
+    auto heroTile = s.tile(1, 0);
+    heroTile->addHighlight();
+    heroTile->addCommandActivator(scene);
+    heroTile->addCutscene(talk);
+    s.tile(2, 0)->addCommandActivator(
+        std::make_shared<Cutscene>(std::vector<Cutscene::Step>{[&] { fired.push_back("elsewhere"); }}));
+    s.turnUpkeep();
+    EXPECT_EQ(fired, Strings{"scene"});
+    EXPECT_EQ(Registry::inputMode, Configuration::CUTSCENE);
+    EXPECT_EQ(Registry::cutscene, scene);
+    EXPECT_FALSE(heroTile->highlight.lock());
+    // The conversation trigger fired after the command trigger in the same pass.
+    const auto& calls = s.services.calls();
+    auto set = std::find(calls.begin(), calls.end(), "setCurrentConversation conversation");
+    ASSERT_NE(set, calls.end());
+    EXPECT_NE(std::find(set, calls.end(), "advanceConversation"), calls.end());
+    s.services.clearCalls();
+    s.turnUpkeep();
+    EXPECT_EQ(fired, Strings{"scene"});
+    EXPECT_EQ(s.services.count("setCurrentConversation"), 0);
+    Registry::inputMode = Configuration::GAME;
+    Registry::cutscene.reset();
+}
+
+} // namespace
+} // namespace kelto::test
