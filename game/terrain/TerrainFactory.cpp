@@ -82,11 +82,17 @@ std::shared_ptr<plat::TextureAtlas> makeAtlas(const plat::BitmapPtr& picture, co
 }
 } // namespace
 
+namespace {
+std::shared_ptr<plat::BitmapFont> readFont() {
+    auto picture = plat::Assets::loadBitmap(kFontPicture);
+    return std::make_shared<plat::BitmapFont>(plat::Texture::fromBitmap(*picture), plat::Assets::loadText(kFontXml),
+                                              kFontXml);
+}
+} // namespace
+
 bool TerrainFactory::loadFont() {
     try {
-        auto picture = plat::Assets::loadBitmap(kFontPicture);
-        bitmapFont = std::make_shared<plat::BitmapFont>(plat::Texture::fromBitmap(*picture),
-                                                        plat::Assets::loadText(kFontXml), kFontXml);
+        bitmapFont = readFont();
         return true;
     } catch (const plat::AssetError& e) {
         PLAT_TRACE("TerrainFactory", "init", std::string("Error occurred: ") + e.what());
@@ -97,8 +103,13 @@ bool TerrainFactory::loadFont() {
 void TerrainFactory::init(std::function<void()> onLoaded) {
     lastLoadError().clear();
     loadedCallback() = std::move(onLoaded);
-    // Text is drawn as nothing without a font; the atlases may still come in.
-    loadFont();
+    // Every screen writes with the font: without it the game cannot start, as without an atlas.
+    try {
+        bitmapFont = readFont();
+    } catch (const plat::AssetError& e) {
+        failLoading(e.what());
+        return;
+    }
     plat::Assets::loadBitmapAsync(kWallPicture, [](plat::BitmapPtr picture) { onCompleteWall(picture); });
 }
 

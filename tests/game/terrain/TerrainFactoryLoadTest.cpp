@@ -108,6 +108,36 @@ TEST_F(Loading, AMissingOrDamagedAtlasEndsTheRunWithAClearError) {
     }
 }
 
+TEST_F(Loading, AFontThatCannotBeReadEndsTheRunWithAClearError) {
+    struct Case {
+        const char* label;
+        const char* file;   // emptied, or removed
+        bool remove;
+    } cases[] = {
+        {"empty font XML", "assets/pics/actors/font.xml", false},
+        {"no font picture", "assets/pics/actors/font.png", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        plat::Runtime::get().shutdown();
+        TerrainFactory::releaseAll();
+        if (!scratch.empty()) fs::remove_all(scratch);
+        makeScratch({"wallsheet.png", "assets/pics/actors/wallsheet.xml", "KeltoCharacters.png",
+                     "assets/pics/actors/KeltoCharacters.xml"});
+        if (c.remove) fs::remove(scratch / c.file);
+        else std::ofstream(scratch / c.file, std::ios::trunc);
+        bool loaded = false;
+        TerrainFactory::init([&] { loaded = true; });
+        plat::Assets::processDeferred();
+        plat::Assets::processDeferred();
+        EXPECT_FALSE(loaded) << "no title without its text";
+        EXPECT_FALSE(TerrainFactory::bitmapFont);
+        const std::string name = fs::path(c.file).filename().string();
+        EXPECT_NE(TerrainFactory::loadError().find(name), std::string::npos) << TerrainFactory::loadError();
+        EXPECT_TRUE(plat::Runtime::get().exitRequested());
+    }
+}
+
 TEST_F(Loading, MissingPicturesShowAPlaceholderAndTraceOnce) {
     plat::Assets::setRoot(KELTO_DATA_DIR);
     TerrainFactory::init();
