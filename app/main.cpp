@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
     }
     auto& runtime = plat::Runtime::get();
     if (!runtime.init(cfg)) {
-        std::fprintf(stderr, "kelto: could not open the window (see the messages above)\n");
+        const std::string& why = runtime.initError();
+        std::fprintf(stderr, "kelto: cannot start: %s\n",
+                     why.empty() ? "the window could not be set up (see the messages above)" : why.c_str());
         return 1;
     }
     int rc = 0;

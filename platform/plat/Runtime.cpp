@@ -61,6 +61,7 @@ Key keyOf(SDL_Keycode sym, SDL_Scancode code) {
 
 struct Runtime::Impl {
     RuntimeConfig cfg;
+    std::string initError;
     bool initialized = false;
     bool exitRequested = false;
     bool keepAwake = false;
@@ -118,10 +119,23 @@ Runtime::~Runtime() = default;
 
 bool Runtime::initialized() const { return impl_->initialized; }
 
+namespace {
+// True when SDL's video driver shows nothing and the caller did not ask for it.
+bool windowless() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || std::strstr(asked, driver) == nullptr;
+}
+} // namespace
+
+const std::string& Runtime::initError() const { return impl_->initError; }
+
 bool Runtime::init(const RuntimeConfig& cfg) {
     if (impl_->initialized) shutdown();
     Impl& s = *impl_;
     s.cfg = cfg;
+    s.initError.clear();
     s.cfg.windowWidth = std::max(1, cfg.windowWidth);
     s.cfg.windowHeight = std::max(1, cfg.windowHeight);
     s.native->setSize(static_cast<float>(s.cfg.windowWidth), static_cast<float>(s.cfg.windowHeight));
@@ -136,6 +150,7 @@ bool Runtime::init(const RuntimeConfig& cfg) {
     uint32_t systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_InitSubSystem(systems) != 0) {
         if (!cfg.headless) {
+            s.initError = std::string("no window can be opened: ") + SDL_GetError();
             PLAT_TRACE("Runtime", "init", std::string("cannot start SDL video: ") + SDL_GetError());
             return false;
         }
@@ -158,10 +173,18 @@ bool Runtime::init(const RuntimeConfig& cfg) {
             shutdown();
             return false;
         }
+    } else if (windowless()) {
+        // With no display SDL falls back to a driver that draws nowhere; a window nobody can see is no
+        // window. Running without one stays a choice made by naming such a driver in SDL_VIDEODRIVER.
+        s.initError = std::string("no window can be opened: no display was found (SDL chose the '") +
+                      SDL_GetCurrentVideoDriver() + "' video driver); SDL_VIDEODRIVER=dummy runs without one";
+        shutdown();
+        return false;
     } else {
         s.window = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     s.cfg.windowWidth, s.cfg.windowHeight, SDL_WINDOW_SHOWN);
         if (!s.window) {
+            s.initError = std::string("no window can be opened: ") + SDL_GetError();
             PLAT_TRACE("Runtime", "init", std::string("cannot open the window: ") + SDL_GetError());
             shutdown();
             return false;
@@ -196,8 +219,10 @@ void Runtime::shutdown() {
     const bool hadSdl = s.sdlSystems != 0;
     if (hadSdl) SDL_QuitSubSystem(s.sdlSystems);
     if (s.initialized) Audio::setBackend(nullptr);
-    // A fresh runtime for the next init: no listener, object or input survives.
+    // A fresh runtime for the next init: no listener, object or input survives; only why init failed.
+    std::string why = std::move(s.initError);
     impl_ = std::make_unique<Impl>();
+    impl_->initError = std::move(why);
 }
 
 void Runtime::run() {

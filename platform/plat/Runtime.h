@@ -77,6 +77,8 @@ public:
     /// SDL, window (or headless surface), renderer, audio; false + trace on failure.
     /// Calling it again shuts the old set-up down first.
     bool init(const RuntimeConfig& cfg);
+    /// Why the last init failed, for the player ("no window can be opened: ..."); "" after a success.
+    const std::string& initError() const;
     /// Releases SDL and audio and forgets every listener, input and display object.
     void shutdown();
     bool initialized() const;

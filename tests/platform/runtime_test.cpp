@@ -428,3 +428,30 @@ TEST_F(HeadlessRuntime, FrameStretchesTheStageOverTheWindowAndKeepsTheNativeLaye
     EXPECT_FALSE(display.isStarted());
     EXPECT_FALSE(display.renderPending());
 }
+
+namespace {
+
+TEST(WindowedRuntime, AVideoDriverThatShowsNothingIsNoWindowUnlessAskedFor) {
+    // As on a machine with no display: SDL falls back to its offscreen driver by itself.
+    const std::string asked = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    unsetenv("SDL_VIDEODRIVER");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    RuntimeConfig cfg;
+    cfg.realAudio = false;
+    auto& rt = Runtime::get();
+    EXPECT_FALSE(rt.init(cfg));
+    EXPECT_FALSE(rt.initialized());
+    EXPECT_NE(rt.initError().find("no window can be opened"), std::string::npos) << rt.initError();
+    EXPECT_NE(rt.initError().find("SDL_VIDEODRIVER=dummy"), std::string::npos) << rt.initError();
+
+    // Named by the caller, the same driver is a deliberate run without a window.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_TRUE(rt.init(cfg)) << rt.initError();
+    EXPECT_TRUE(rt.initError().empty());
+    rt.shutdown();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    if (asked.empty()) unsetenv("SDL_VIDEODRIVER");
+    else setenv("SDL_VIDEODRIVER", asked.c_str(), 1);
+}
+
+} // namespace
