@@ -15,6 +15,9 @@ public:
 
     /// The level on the board; none between levels.
     virtual std::shared_ptr<Level> currentLevel() const = 0;
+    /// Makes the level the game's current one. A level builder calls it for each new level before it
+    /// sets the first tile, since tiles, factories and terrain put what they make into the current level.
+    virtual void setCurrentLevel(std::shared_ptr<Level> level) = 0;
     virtual Generator* currentGenerator() const = 0;
     virtual Hud* currentHud() const = 0;
     virtual Score* currentScore() const = 0;

@@ -25,6 +25,7 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
                       Conversations, ScoreKeeping, BoardCamera, Screens, HudSpells, TurnEngine,
                       GameResults {
     std::shared_ptr<Level> currentLevel() const override { return nullptr; }
+    void setCurrentLevel(std::shared_ptr<Level>) override {}
     Generator* currentGenerator() const override { return nullptr; }
     Hud* currentHud() const override { return nullptr; }
     Score* currentScore() const override { return nullptr; }
@@ -35,8 +36,11 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
 
     void addUpkeepable(std::shared_ptr<Upkeepable>) override {}
     void removeUpkeepable(const Upkeepable*) override {}
+    std::vector<std::shared_ptr<Upkeepable>> copyOfUpkeepables() const override { return {}; }
+    void restoreUpkeepables(std::vector<std::shared_ptr<Upkeepable>>) override {}
 
     void playSystemMessage(const std::string&) override {}
+    void clearTextFeed() override {}
 
     void becomeActive() override {}
     void becomeInactive() override {}

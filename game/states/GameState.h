@@ -51,6 +51,7 @@ public:
 
     // RunningGame
     std::shared_ptr<Level> currentLevel() const override { return level; }
+    void setCurrentLevel(std::shared_ptr<Level> newLevel) override { level = std::move(newLevel); }
     Generator* currentGenerator() const override { return generator.get(); }
     Hud* currentHud() const override { return hud.get(); }
     Score* currentScore() const override { return score.get(); }
@@ -60,6 +61,10 @@ public:
     // UpkeepList
     void addUpkeepable(std::shared_ptr<Upkeepable> object) override;
     void removeUpkeepable(const Upkeepable* object) override;
+    std::vector<std::shared_ptr<Upkeepable>> copyOfUpkeepables() const override { return listOfUpkeepables; }
+    void restoreUpkeepables(std::vector<std::shared_ptr<Upkeepable>> objects) override {
+        listOfUpkeepables = std::move(objects);
+    }
 
     // TorchList
     void addTorch(const std::shared_ptr<Actor>& actor) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "levels/Level.h"
 #include "plat/Events.h"
 #include "plat/Serial.h"
 #include "services/Service.h"
@@ -51,6 +52,10 @@ int ServiceRecorder::count(const std::string& name) const {
 }
 
 std::shared_ptr<Level> ServiceRecorder::currentLevel() const { return level; }
+void ServiceRecorder::setCurrentLevel(std::shared_ptr<Level> newLevel) {
+    log("setCurrentLevel " + nameOf(newLevel));
+    level = std::move(newLevel);
+}
 Generator* ServiceRecorder::currentGenerator() const { return generatorAnswer; }
 Hud* ServiceRecorder::currentHud() const { return hudAnswer; }
 Score* ServiceRecorder::currentScore() const { return scoreAnswer; }
@@ -75,10 +80,17 @@ void ServiceRecorder::removeUpkeepable(const Upkeepable* object) {
     if (it != upkeepables.end()) upkeepables.erase(it);
 }
 
+std::vector<std::shared_ptr<Upkeepable>> ServiceRecorder::copyOfUpkeepables() const { return upkeepables; }
+void ServiceRecorder::restoreUpkeepables(std::vector<std::shared_ptr<Upkeepable>> objects) {
+    log("restoreUpkeepables " + std::to_string(objects.size()));
+    upkeepables = std::move(objects);
+}
+
 void ServiceRecorder::updateHp() { log("updateHp"); }
 bool ServiceRecorder::animationMode() const { return animation; }
 
 void ServiceRecorder::playSystemMessage(const std::string& text) { log("playSystemMessage \"" + text + "\""); }
+void ServiceRecorder::clearTextFeed() { log("clearTextFeed"); }
 
 void ServiceRecorder::becomeActive() {
     log("becomeActive");

@@ -70,6 +70,7 @@ public:
 
     // RunningGame
     std::shared_ptr<Level> currentLevel() const override;
+    void setCurrentLevel(std::shared_ptr<Level> newLevel) override;
     Generator* currentGenerator() const override;
     Hud* currentHud() const override;
     Score* currentScore() const override;
@@ -80,12 +81,15 @@ public:
     // UpkeepList
     void addUpkeepable(std::shared_ptr<Upkeepable> object) override;
     void removeUpkeepable(const Upkeepable* object) override;
+    std::vector<std::shared_ptr<Upkeepable>> copyOfUpkeepables() const override;
+    void restoreUpkeepables(std::vector<std::shared_ptr<Upkeepable>> objects) override;
     // HudBarrier
     void updateHp() override;
     // MoveTiming
     bool animationMode() const override;
     // HudMessages
     void playSystemMessage(const std::string& text) override;
+    void clearTextFeed() override;
     // HudActivity
     void becomeActive() override;
     void becomeInactive() override;

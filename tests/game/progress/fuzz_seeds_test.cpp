@@ -24,6 +24,7 @@ namespace {
 
 struct PlayBuilder : Generator {
     bool isStoryMode() const override { return false; }
+    std::shared_ptr<Level> createLevel() override { return nullptr; }
 };
 
 class FuzzSeeds : public BoardTest {

@@ -31,6 +31,7 @@ struct FakeGenerator : Generator {
     bool story = false;
     int flagged = 0;
     bool isStoryMode() const override { return story; }
+    std::shared_ptr<Level> createLevel() override { return nullptr; }
     void flagLoadingSkills() override { ++flagged; }
 };
 
