@@ -28,6 +28,7 @@ protected:
 
 struct StoryGenerator : Generator {
     bool isStoryMode() const override { return true; }
+    std::shared_ptr<Level> createLevel() override { return nullptr; }
 };
 
 TEST_F(TerrainAgeingTest, FlameGoesOutAtTheSixtyFourthUpkeepAndLeavesTheLevel) {
