@@ -14,6 +14,7 @@
 #include "plat/Assets.h"
 #include "plat/Runtime.h"
 #include "shell/Main.h"
+#include "shell/Startup.h"
 #include "states/TitleState.h"
 #include "terrain/TerrainFactory.h"
 
@@ -23,10 +24,17 @@ void printHelp() {
     std::printf(
         "Usage: kelto [options]\n"
         "  --size WxH          window size in pixels (default 360x640; 320x480 gives the short screen)\n"
-        "  --data DIR          folder holding the game's generated data (default: the build's gamedata)\n"
+        "  --data DIR          folder holding the game's generated data (default: $KELTO_DATA_DIR, else\n"
+        "                      the build's gamedata)\n"
         "  --measure-startup   print the time from process start to the first title frame on the screen\n"
         "                      and the peak memory by then, then exit\n"
-        "  --help              print this help and exit\n");
+        "  --verbose           trace what start-up measured (also KELTO_VERBOSE=1)\n"
+        "  --help              print this help and exit\n"
+        "Environment:\n"
+        "  KELTO_DATA_DIR      the game data folder, as --data (which wins over it)\n"
+        "  SDL_VIDEODRIVER     dummy runs the game without a window\n"
+        "Saves are kept in $XDG_DATA_HOME/Kelto/Kelto/ (by default ~/.local/share/Kelto/Kelto/), one\n"
+        "<store>.store file each.\n");
 }
 
 // Milliseconds since the launch time the caller put into KELTO_LAUNCH_NS (CLOCK_REALTIME), so that
@@ -41,14 +49,22 @@ double sinceLaunch(std::chrono::steady_clock::time_point mainEntry) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntry).count();
 }
 
-bool parseSize(const char* s, int& w, int& h) {
+constexpr int kMinWidth = 160, kMinHeight = 240, kMaxSide = 8192;
+
+/// "" when `s` is a window size WxH within the limits (then put into w and h); else what is wrong.
+std::string parseSize(const char* s, int& w, int& h) {
     int a = 0, b = 0;
     char x = 0;
-    if (std::sscanf(s, "%d%c%d", &a, &x, &b) != 3 || (x != 'x' && x != 'X')) return false;
-    if (a < 160 || b < 240 || a > 8192 || b > 8192) return false;
+    int used = 0;
+    if (std::sscanf(s, "%d%c%d%n", &a, &x, &b, &used) != 3 || (x != 'x' && x != 'X') || s[used] != '\0')
+        return "expected WxH, e.g. 360x640";
+    if (a < kMinWidth || b < kMinHeight)
+        return "under the minimum of " + std::to_string(kMinWidth) + "x" + std::to_string(kMinHeight);
+    if (a > kMaxSide || b > kMaxSide)
+        return "over the maximum of " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide);
     w = a;
     h = b;
-    return true;
+    return "";
 }
 
 } // namespace
@@ -59,19 +75,26 @@ int main(int argc, char** argv) {
     plat::RuntimeConfig cfg;
     std::string dataDir = KELTO_DEFAULT_DATA_DIR;
     if (const char* env = std::getenv("KELTO_DATA_DIR")) dataDir = env;
+    if (const char* env = std::getenv("KELTO_VERBOSE")) kelto::Startup::traceScreen = std::strcmp(env, "1") == 0;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
             printHelp();
             return 0;
-        } else if (!std::strcmp(a, "--size") && i + 1 < argc) {
-            if (!parseSize(argv[++i], cfg.windowWidth, cfg.windowHeight)) {
-                std::fprintf(stderr, "kelto: bad --size '%s' (expected WxH, e.g. 360x640)\n", argv[i]);
+        } else if ((!std::strcmp(a, "--size") || !std::strcmp(a, "--data")) && i + 1 >= argc) {
+            std::fprintf(stderr, "kelto: %s needs a value (try --help)\n", a);
+            return 2;
+        } else if (!std::strcmp(a, "--size")) {
+            const std::string wrong = parseSize(argv[++i], cfg.windowWidth, cfg.windowHeight);
+            if (!wrong.empty()) {
+                std::fprintf(stderr, "kelto: bad --size '%s': %s\n", argv[i], wrong.c_str());
                 return 2;
             }
+        } else if (!std::strcmp(a, "--verbose")) {
+            kelto::Startup::traceScreen = true;
         } else if (!std::strcmp(a, "--measure-startup")) {
             measureStartup = true;
-        } else if (!std::strcmp(a, "--data") && i + 1 < argc) {
+        } else if (!std::strcmp(a, "--data")) {
             dataDir = argv[++i];
         } else {
             std::fprintf(stderr, "kelto: unknown option '%s' (try --help)\n", a);

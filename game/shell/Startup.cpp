@@ -28,10 +28,12 @@ void Startup::added() {
     const Geometry g = measure(w, h);
     Registry::iOSadjustment = g.adjustment;
     Registry::scale = g.scale;
-    PLAT_TRACE("Startup", "added", fmt::format("screenHeightFactor: {}", g.heightFactor));
-    PLAT_TRACE("Startup", "added", fmt::format("screenWidthFactor: {}", g.widthFactor));
-    PLAT_TRACE("Startup", "added", fmt::format("screenHeightMax: {}", h));
-    PLAT_TRACE("Startup", "added", fmt::format("screenWidthMax: {}", w));
+    if (traceScreen) {
+        PLAT_TRACE("Startup", "added", fmt::format("screenHeightFactor: {}", g.heightFactor));
+        PLAT_TRACE("Startup", "added", fmt::format("screenWidthFactor: {}", g.widthFactor));
+        PLAT_TRACE("Startup", "added", fmt::format("screenHeightMax: {}", h));
+        PLAT_TRACE("Startup", "added", fmt::format("screenWidthMax: {}", w));
+    }
 
     auto& display = runtime.display();
     display.setLogicalSize(stage::kWidth, g.logicalHeight);

@@ -11,6 +11,8 @@ class Kelto;
 class Startup {
 public:
     static constexpr double kTallScreenThreshold = 1.775;
+    /// Whether added() traces the screen it measured (the --verbose option, or KELTO_VERBOSE=1).
+    static inline bool traceScreen = false;
     static constexpr int kTallScreenAdjustment = 44;
 
     /// What the start-up decides from the full-screen size in device pixels.
