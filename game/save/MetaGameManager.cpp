@@ -22,13 +22,24 @@ bool MetaGameManager::loadMetaGameInformation() {
 
 bool MetaGameManager::saveMetaGameData() { return record_store::save(metaGameInformation, sharedObjectName); }
 
+std::string MetaGameManager::freeDamagedStore() const {
+    // Every damaged record is kept: the first under "<name>_DAMAGED", later ones numbered from 2. A store
+    // that exists, even one that cannot be read, is never written over.
+    FileIO& io = FileIO::getInstance();
+    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+        const std::string name = sharedObjectName + "_DAMAGED" + (n == 1 ? "" : "_" + std::to_string(n));
+        if (!io.loadSharedObject(name) && !io.lastLoadFailed()) return name;
+    }
+    return "";
+}
+
 MetaGameObject& MetaGameManager::loadOrCreateMetaGameInformation() {
     if (loadMetaGameInformation()) return *metaGameInformation;
     const bool unreadable = unreadText_.has_value() || FileIO::getInstance().lastLoadFailed();
     newMetaGameInformation();
     if (unreadText_) {
-        const std::string keep = sharedObjectName + "_DAMAGED";
-        if (!FileIO::getInstance().writeToSharedObject(keep, *unreadText_)) {
+        const std::string keep = freeDamagedStore();
+        if (keep.empty() || !FileIO::getInstance().writeToSharedObject(keep, *unreadText_)) {
             PLAT_TRACE("MetaGameManager", "loadOrCreate",
                        "damaged lifetime record could not be copied; it is left in place");
             return *metaGameInformation;

@@ -29,8 +29,13 @@ public:
 
     void resetForTest() { metaGameInformation.reset(); }
 
+    /// Damaged copies kept at most; past that a damaged record is left in place.
+    static constexpr int kMaxDamagedCopies = 100;
+
 private:
     MetaGameManager() = default;
+    /// The first damaged-copy store that was never written; "" when all are taken.
+    std::string freeDamagedStore() const;
     std::optional<std::string> unreadText_;
 };
 

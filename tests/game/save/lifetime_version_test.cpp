@@ -177,6 +177,19 @@ TEST_F(LifetimeRecord, TitleMakesAFreshRecordAndKeepsADamagedOne) {
     EXPECT_EQ(stores->texts["METAGAMEINFORMATION_DAMAGED"], damaged) << "the player's damaged text is kept";
     EXPECT_NE(stores->texts["METAGAMEINFORMATION"], damaged);
 
+    // A second and a third damage are kept beside the first, numbered; no copy is written over.
+    const std::string first = damaged;
+    for (const char* copy : {"METAGAMEINFORMATION_DAMAGED_2", "METAGAMEINFORMATION_DAMAGED_3"}) {
+        const std::string again = "cMetaGameObject:[" + std::string(copy);
+        stores->texts["METAGAMEINFORMATION"] = again;
+        meta().resetForTest();
+        EXPECT_EQ(meta().loadOrCreateMetaGameInformation().getXP(), 50);
+        EXPECT_EQ(stores->texts[copy], again);
+        EXPECT_EQ(stores->texts["METAGAMEINFORMATION_DAMAGED"], first);
+    }
+    stores->texts.erase("METAGAMEINFORMATION_DAMAGED_2");
+    stores->texts.erase("METAGAMEINFORMATION_DAMAGED_3");
+
     // When the copy cannot be made the damaged text is not written over.
     stores->texts["METAGAMEINFORMATION"] = damaged;
     stores->texts.erase("METAGAMEINFORMATION_DAMAGED");
