@@ -161,7 +161,8 @@ std::unique_ptr<AudioBackend> Audio::makeMixer() {
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         PLAT_TRACE("Audio", "makeMixer", std::string("no audio device, playing silently: ") + Mix_GetError());
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up: quitting it waits on SDL's device-watch thread, about a
+        // tenth of a second of start-up, and an idle subsystem costs nothing.
         return std::make_unique<SilentAudio>();
     }
     Mix_AllocateChannels(16);

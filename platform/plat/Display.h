@@ -174,7 +174,9 @@ private:
 class Texture {
 public:
     static std::shared_ptr<Texture> fromBitmap(const Bitmap& bmp);
-    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);   // copies; does not take ownership
+    /// Shares an ARGB8888 surface's pixels (taking a reference: the caller still frees its own) and
+    /// converts a copy of any other; the pixels must not change once a texture holds them.
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
     static std::shared_ptr<Texture> empty(float w, float h);             // draws nothing
     /// A part of parent (region in parent's pixels). frame: x, y = minus the offset of
     /// the region inside the logical picture, width/height = its logical size.

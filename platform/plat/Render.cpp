@@ -180,7 +180,14 @@ Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
     if (!surface) throw AssetError("texture from a missing picture");
-    SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* copy = nullptr;
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Already in the page format (every Bitmap is): share the pixels instead of a second copy.
+        ++surface->refcount;
+        copy = surface;
+    } else {
+        copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    }
     if (!copy) throw AssetError(std::string("texture: cannot convert picture: ") + SDL_GetError());
     auto t = std::make_shared<Texture>();
     t->page = std::make_shared<Page>(copy);
@@ -457,7 +464,10 @@ bool RenderContext::remake(FlatCache& cache, const Sprite& s, const DisplayObjec
 }
 
 void RenderContext::drawFlattened(const Sprite& s, const DisplayObject::Matrix& m, float alpha) {
-    if (plain_ || dryRun_ || cacheDepth_ > 0 || !backdropKnown_ || !SDL_RenderTargetSupported(r_)) {
+    // Only the software renderer keeps caches: it is the one whose cost grows with the board, and
+    // an accelerated one draws into a texture upside down, which moves seams between pictures by
+    // a pixel.
+    if (!software_ || plain_ || dryRun_ || cacheDepth_ > 0 || !backdropKnown_ || !SDL_RenderTargetSupported(r_)) {
         s.renderChildren(*this, m, alpha);
         return;
     }

@@ -38,7 +38,7 @@ private:
 /// a translucent one as a copy clipped to the target, in the device pixels SDL itself would
 /// cover, so neither makes SDL stretch a picture larger than the view.
 ///
-/// A flattened sprite is drawn from a cached texture of the whole target: the picture of
+/// On the software renderer a flattened sprite is drawn from a cached texture of the whole target: the picture of
 /// everything drawn since the frame's clear, up to and including the sprite. It is one opaque
 /// copy, the same pixels as drawing the subtree, while the draws before it, the subtree's own
 /// draws (a walk that only computes where each picture goes) and the target stay the same;

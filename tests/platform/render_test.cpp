@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
+#include "plat/Assets.h"
 #include "plat/Display.h"
 #include "plat/Render.h"
 
@@ -88,4 +90,110 @@ TEST(RenderPixels, SoftwareRendererFrame) {
 
     destroyRenderer(r);
     SDL_FreeSurface(target);
+}
+
+// A texture keeps the pixels of the picture it was made from without a copy of its own, and they
+// stay valid after the picture goes; a picture in another format is converted.
+TEST(RenderPixels, TexturesShareTheirBitmapsPixels) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+
+    auto bitmap = Bitmap::blank(4, 4, 0xFF3366CC);
+    auto shared = Texture::fromBitmap(*bitmap);
+    EXPECT_EQ(shared->page->surface, bitmap->surface());
+    bitmap.reset();
+
+    SDL_Surface* abgr = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(abgr, nullptr, SDL_MapRGBA(abgr->format, 0x11, 0x22, 0x33, 0xFF));
+    auto converted = Texture::fromSurface(abgr);
+    EXPECT_NE(converted->page->surface, abgr);
+    SDL_FreeSurface(abgr);
+
+    Stage stage(8, 4);
+    auto left = std::make_shared<Image>(shared);
+    auto right = std::make_shared<Image>(converted);
+    right->x = 4;
+    stage.addChild(left);
+    stage.addChild(right);
+    clearToStageColor(r, stage);
+    renderTree(r, stage);
+    SDL_RenderPresent(r);
+    EXPECT_EQ(pixel(target, 1, 1), 0xFF3366CCu);
+    EXPECT_EQ(pixel(target, 6, 2), 0xFF112233u);
+
+    destroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+// Flattened sprites drawn from their caches give the pixels of plain drawing: nested, under a
+// translucent parent, with translucent quads cut by the edge, on two renderers in turn, and
+// without a clear first (no cache then); a renderer destroyed first takes its caches along.
+TEST(RenderPixels, FlattenedSpritesMatchPlainDrawing) {
+    struct Target {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 45, 37, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+        ~Target() { SDL_FreeSurface(s); }
+        std::vector<uint32_t> draw(const Stage& stage, bool plain, bool clear = true) {
+            RenderContext::setPlainDrawing(plain);
+            SDL_RenderSetScale(r, 1.125f, 1.3333334f);
+            if (clear) {
+                clearToStageColor(r, stage);
+            } else {
+                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                SDL_RenderClear(r);
+            }
+            renderTree(r, stage);
+            SDL_RenderPresent(r);
+            RenderContext::setPlainDrawing(false);
+            std::vector<uint32_t> px;
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x) px.push_back(pixel(s, x, y));
+            return px;
+        }
+    };
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < 9; ++i) static_cast<uint32_t*>(pic->pixels)[i] = 0x40000000u * (i % 4) | (0x1F3D5Bu * i);
+    auto page = Texture::fromSurface(pic);
+    SDL_FreeSurface(pic);
+
+    Stage stage(40, 28);
+    stage.color = 0x102030;
+    auto outer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    auto cut = std::make_shared<Quad>(30, 9, 0x80FF40);
+    cut->x = -7.3f;
+    cut->y = 20.6f;
+    cut->setAlpha(0.45f);
+    auto opaque = std::make_shared<Quad>(11.7f, 13.2f, 0xC02060);
+    opaque->x = 31.4f;
+    opaque->y = -3.1f;
+    auto img = std::make_shared<Image>(page);
+    img->x = 3.6f;
+    img->y = 2.2f;
+    img->scaleX = -4.5f;
+    img->scaleY = 3.3f;
+    inner->addChild(img);
+    inner->addChild(cut);
+    inner->flatten();
+    outer->addChild(inner);
+    outer->addChild(opaque);
+    outer->flatten();
+    stage.addChild(outer);
+
+    Target a, b;
+    const long made = RenderContext::cacheCounts().made;
+    EXPECT_EQ(a.draw(stage, false), a.draw(stage, true));
+    EXPECT_EQ(b.draw(stage, false), b.draw(stage, true));   // the other renderer makes its own
+    outer->setAlpha(0.6f);
+    img->x += 5;
+    EXPECT_EQ(a.draw(stage, false), a.draw(stage, true));
+    EXPECT_EQ(RenderContext::cacheCounts().made, made + 3);
+    const long copies = RenderContext::cacheCounts().copies;
+    EXPECT_EQ(a.draw(stage, false, false), a.draw(stage, true, false));
+    EXPECT_EQ(RenderContext::cacheCounts().copies, copies);   // no clear: nothing beneath is known
+
+    destroyRenderer(a.r);
+    destroyRenderer(b.r);
+    stage.removeChildren();   // the sprites and their caches go after the renderers
 }

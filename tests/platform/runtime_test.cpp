@@ -134,6 +134,7 @@ TEST_F(HeadlessRuntime, OneStepRunsItsPhasesInTheFixedOrder) {
     Tweener::timer(0.001)->onComplete([this] { log.push_back("tween"); });
     display.scheduler().add(std::make_shared<LoggingAnimatable>(log));
     rt().stage().addEventListener(RuntimeEvents::EnterFrame, [this](Event&) { log.push_back("frame"); });
+    rt().stage().addEventListener(RuntimeEvents::Presented, [this](Event&) { log.push_back("presented"); });
     Assets::loadBitmapAsync("pic.png", [this](BitmapPtr b) { log.push_back(b ? "load" : "load failed"); });
     rt().injectTouch(0, TouchPhase::Began, 5, 5);
     EXPECT_TRUE(log.empty());
@@ -141,11 +142,12 @@ TEST_F(HeadlessRuntime, OneStepRunsItsPhasesInTheFixedOrder) {
     const double before = Clock::now();
     rt().step(1.0 / 60);
     EXPECT_DOUBLE_EQ(Clock::now() - before, 1.0 / 60);
-    EXPECT_EQ(log, (std::vector<std::string>{"input", "timer", "tween", "clip", "frame", "load", "render"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"input", "timer", "tween", "clip", "frame", "load", "render", "presented"}));
 
     log.clear();
     rt().step(1.0 / 60);   // the one-shots are spent; clip, frame and render go on
-    EXPECT_EQ(log, (std::vector<std::string>{"clip", "frame", "render"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"clip", "frame", "render", "presented"}));
     fs::remove_all(dir);
 }
 
