@@ -3,6 +3,14 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "support/ServiceRecorder.h"
+#include "levels/Generator.h"
+#include "levels/Level.h"
+#include "plat/Events.h"
+#include "progress/KeltoProgressManager.h"
+#include "progress/SavedClasses.h"
+#include "save/KeltoVersionManager.h"
+#include "save/SerializationManager.h"
 #include "config/Configuration.h"
 #include "shell/Kelto.h"
 #include "shell/KeyboardHotkeys.h"
@@ -60,6 +68,81 @@ protected:
     }
     std::shared_ptr<Kelto> root;
 };
+
+/// The root started as the loader starts it: on the stage, then told it was added.
+class StartedRoot : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        registerSavedClasses();
+        KeltoProgressManager::getInstance().resetForTest();
+        KeltoVersionManager::getInstance().resetForTest();
+    }
+    void TearDown() override {
+        root.reset();
+        KeltoProgressManager::getInstance().resetForTest();
+        KeltoVersionManager::getInstance().resetForTest();
+        ShellFixture::TearDown();
+    }
+    void start() {
+        root = std::make_shared<Kelto>();
+        plat::Runtime::get().display().stage().addChild(root);
+        root->onAdded();
+        plat::Assets::processDeferred();
+        plat::Assets::processDeferred();
+        ASSERT_TRUE(std::dynamic_pointer_cast<TitleState>(Registry::currentState));
+    }
+    static std::string store(const std::string& name) { return plat::LocalStore::load(name).value_or(""); }
+    static void storePlayProgress(int version) {
+        plat::LocalStore::write("KELTOVERSIONING", "cKeltoVersionObject:[i" + std::to_string(version) + ":]");
+        KeltoProgressObject r;
+        r.setPlayModeMembers(4, nullptr, Configuration::HARD, nullptr, "gameplay1.mp3");
+        plat::LocalStore::write("KELTOGAMEPROGRESS", SerializationManager::getInstance().serializeObject(r));
+    }
+    std::shared_ptr<Kelto> root;
+};
+
+struct PlayBuilder : Generator {
+    bool isStoryMode() const override { return false; }
+    std::shared_ptr<Level> createLevel() override { return nullptr; }
+};
+
+TEST_F(StartedRoot, StartUpChecksTheSaveVersionThenTheTitleHoldsTheStoredGame) {
+    // A save of an older version: the check stores this version and wipes the game in progress.
+    storePlayProgress(Kelto::kCurrentVersion - 1);
+    start();
+    EXPECT_EQ(store("KELTOVERSIONING"), "cKeltoVersionObject:[i" + std::to_string(Kelto::kCurrentVersion) + ":]");
+    EXPECT_FALSE(KeltoProgressManager::getInstance().hasPlayModeProgress());
+    TearDown();
+    SetUp();
+
+    // A save of this version: the title has the stored game in memory.
+    storePlayProgress(Kelto::kCurrentVersion);
+    start();
+    ASSERT_TRUE(KeltoProgressManager::getInstance().gameProgress);
+    EXPECT_TRUE(KeltoProgressManager::getInstance().hasPlayModeProgress());
+    EXPECT_EQ(KeltoProgressManager::getInstance().gameProgress->getPlayModeLevelIndex(), 4);
+}
+
+TEST_F(StartedRoot, ASuspendWithARunningGameSavesItsProgress) {
+    start();
+    test::ServiceRecorder services;
+    PlayBuilder builder;
+    builder.currentLevelIndex = 2;
+    services.generatorAnswer = &builder;
+    services.level = std::make_shared<Level>();
+    services.level->fillMatrixWithNewTiles();
+    Registry::difficulty = Configuration::NORMAL;
+    plat::ResponseEvent suspend("keltoDeactivate", nullptr);
+    plat::Runtime::get().stage().dispatchEvent(suspend);
+    const std::string saved = store("KELTOGAMEPROGRESS");
+    auto back = std::dynamic_pointer_cast<KeltoProgressObject>(SerializationManager::getInstance().unserializeObject(saved));
+    ASSERT_TRUE(back) << saved.substr(0, 200);
+    EXPECT_TRUE(back->isPlayModeProgress());
+    EXPECT_EQ(back->getPlayModeLevelIndex(), 2);
+    EXPECT_EQ(back->getPlayModeDifficulty(), Configuration::NORMAL);
+    EXPECT_TRUE(back->getPlayModeLevel());
+}
 
 TEST_F(RootTest, SwitchStateReplaceAndOverlay) {
     auto a = std::make_shared<State>();
