@@ -20,11 +20,11 @@ protected:
         for (int i = 0; i < 30 && !std::dynamic_pointer_cast<TitleState>(Registry::currentState); ++i)
             rt.step(1.0 / 60);
     }
-    // Long waits in whole-second steps: the timers fire by elapsed time, and drawing
-    // thousands of frames would only slow the test down.
+    // Long waits in steps of a minute: the timers fire by elapsed time, and every step draws a
+    // software frame, so a step per second would spend seconds drawing.
     static void wait(double seconds) {
         auto& rt = plat::Runtime::get();
-        for (; seconds >= 1.0; seconds -= 1.0) rt.step(1.0);
+        for (; seconds >= 60.0; seconds -= 60.0) rt.step(60.0);
         if (seconds > 0) rt.step(seconds);
     }
     void TearDown() override {
