@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
             paintWallAtlas(b);
             an::forEachWallName([&](const an::Entry& e) { missing += complete(b, e); });
             b.write(a.root + "/" + std::string(an::kWallAtlasPng), std::string(an::kWallAtlasPng),
-                    {a.root + "/" + std::string(an::kWallAtlasXml), a.root + "/wallsheet.xml"});
+                    {a.root + "/" + std::string(an::kWallAtlasXml)});
         } else if (a.rest[0] == "characters") {
             paintActors(b);
             paintTerrainAndEffects(b);
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
             paintSewerHoles(b);
             an::forEachCharacterName([&](const an::Entry& e) { missing += complete(b, e); });
             b.write(a.root + "/" + std::string(an::kCharAtlasPng), std::string(an::kCharAtlasPng),
-                    {a.root + "/" + std::string(an::kCharAtlasXml), a.root + "/KeltoCharacters.xml"});
+                    {a.root + "/" + std::string(an::kCharAtlasXml)});
         } else {
             std::fprintf(stderr, "kelto_atlas: unknown atlas %s\n", a.rest[0].c_str());
             return 2;

@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
     }
     try {
         const std::string root = argv[1], out = argv[2];
-        const Sheet wall(root + "/wallsheet.png", root + "/wallsheet.xml");
-        const Sheet chars(root + "/KeltoCharacters.png", root + "/KeltoCharacters.xml");
+        const Sheet wall(root + "/wallsheet.png", root + "/assets/pics/actors/wallsheet.xml");
+        const Sheet chars(root + "/KeltoCharacters.png", root + "/assets/pics/actors/KeltoCharacters.xml");
         int i = 0;
         for (const Theme& th : kThemes) {
             previewTheme(wall, chars, th, out + "/screen_" + std::string(th.prefix) + "preview.png", i);
