@@ -10,6 +10,7 @@
 #include "monsters/Squid.h"
 #include "playercharacters/Player.h"
 #include "skills/Skill.h"
+#include "skills/monsterSkills/TroggleCharge.h"
 #include "terrain/AimingOverlays.h"
 #include "terrain/BubblingWater.h"
 #include "terrain/Current.h"
@@ -59,6 +60,7 @@ void registerBoardSavedClasses() {
     SerialClasses::addSaved<ChaunkoFakeWall>();
     SerialClasses::addSaved<ArgoChamber>();
     SerialClasses::addSaved<Skill>();
+    SerialClasses::addSaved<TroggleCharge>();
     SerialClasses::addSaved<CommandActivator>();
     SerialClasses::addSaved<CutsceneActivator>();
 }

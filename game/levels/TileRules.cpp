@@ -216,7 +216,7 @@ std::shared_ptr<Skill> Tile::giveScroll() {
         });
         return nullptr;
     }
-    Service<HudMessages>::get().playSystemMessage(std::string("Picked up ") + name(skill->skillType) + " candy");
+    Service<HudMessages>::get().playSystemMessage(std::string("Picked up ") + (skill->skillType ? name(*skill->skillType) : "") + " candy");
     SoundManager::play("Pickup");
     removeScroll();
     return skill;

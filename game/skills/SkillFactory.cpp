@@ -1,41 +1,116 @@
 #include "skills/SkillFactory.h"
 
+#include <array>
+
+#include "config/Configuration.h"
 #include "skills/Skill.h"
+#include "skills/monsterSkills/TroggleCharge.h"
 
 namespace kelto {
 
 namespace {
-struct CandyLook {
-    SkillType type;
-    DisciplineType discipline;
-    int tier;
-    const char* candyName;
-    const char* smallCandyName;
-};
-// The kinds that lie on the board as candy or note, with the pictures that show them.
-constexpr CandyLook kLooks[] = {
-    {SkillType::Snowball, DisciplineType::Ice, 1, "candy_snowball", "candy_small_snowball"},
-    {SkillType::Floe, DisciplineType::Ice, 2, "candy_floe", "candy_small_floe"},
-    {SkillType::Dash, DisciplineType::Air, 1, "candy_rush", "candy_small_draw"},
-    {SkillType::Jump, DisciplineType::Air, 2, "candy_jump", "candy_small_jump"},
-    {SkillType::Flames, DisciplineType::Fire, 1, "candy_flametrap", "candy_small_flame"},
-    {SkillType::Rotisserie, DisciplineType::Fire, 2, "candy_rotisserie", "candy_small_rotisserie"},
-    {SkillType::Curse, DisciplineType::Scroll, 0, "candy_curse", "scroll"},
-    {SkillType::FakeJump, DisciplineType::Air, 0, "candy_jump", "candy_small_jump"},
-};
+
+using C = Configuration;
+using D = DisciplineType;
+using S = SkillType;
+using Dmg = DamageType;
+
+// The nine spells are aimed before they are performed; the cursed candy and the attacks are not.
+constexpr std::array<SkillRow, 26> kRows{{
+    // kind, discipline, tier, max, start, range, damage, type, mustBeCast, canBeScroll, duration,
+    // candy (HUD / board), picker prefix
+    {S::Snowball, D::Ice, 1, C::CooldownSnowball, 0, C::floeRange, 1, Dmg::CHILL, true, true, 0,
+     "candy_snowball", "candy_small_snowball", "Snowball - Launch an ice block in a direction ("},
+    {S::Floe, D::Ice, 2, C::CooldownFloe, 0, 2, 1, Dmg::CHILL, true, false, 0, "candy_floe", "candy_small_floe",
+     "Floe - Create Floe in a direction and freeze adjacent monsters. ("},
+    {S::Abomination, D::Ice, 3, C::CooldownAbomination, 0, 0, 0, Dmg::NORMAL, true, false, 8, "candy_abomination",
+     "candy_small_abomination",
+     "Turn into an invincible ice-monster with great strength. Eat floes to extend duration! ("},
+    {S::Dash, D::Air, 1, C::CooldownDraw, 0, 1, 0, Dmg::NORMAL, true, true, 0, "candy_rush", "candy_small_draw",
+     "Dash - Zip to a monster or pillar, or switch places with an adjacent monster. ("},
+    {S::Jump, D::Air, 2, C::CooldownJump, 0, 2, 0, Dmg::NORMAL, true, false, 0, "candy_jump", "candy_small_jump",
+     "Jump - Launch yourself through the air.  ("},
+    {S::Gale, D::Air, 3, C::CooldownGale, 0, 0, 1, Dmg::CHILL, true, false, 0, "candy_gale", "candy_small_gale",
+     "Gale - All monsters within 2 tiles are moved 1 tile in a chosen direction ("},
+    {S::Flames, D::Fire, 1, C::CooldownFlames, 0, 2, 0, Dmg::NORMAL, true, true, 0, "candy_flametrap",
+     "candy_small_flame", "FireTrap - Create a ring of up to six flames around you on un-occupied tiles ("},
+    {S::Blast, D::Fire, 3, C::CooldownBlast, 0, 4, 0, Dmg::NORMAL, true, false, 0, "candy_blast", "candy_small_blast",
+     "Blast - Fire-attack three tiles in a line, and create fires ("},
+    {S::Rotisserie, D::Fire, 2, C::CooldownRotisserie, 0, 0, 0, Dmg::NORMAL, true, true, 0, "candy_rotisserie",
+     "candy_small_rotisserie", "Rotisserie - Rotate (left=clockwise, right=ccw), trailing flame. ("},
+
+    {S::Curse, D::Scroll, 0, 2, 0, 1, 1, Dmg::NORMAL, false, false, 0, "candy_curse", "scroll", ""},
+    {S::BatBite, D::Monster, 0, C::BatBiteCooldown, 0, 1, 1, Dmg::NORMAL, false, false, 0, nullptr, nullptr, ""},
+    {S::CurseAttack, D::Monster, 0, C::CurseAttackCooldown, C::CurseAttackCooldown, 1, 1, Dmg::NORMAL, false, false,
+     0, nullptr, nullptr, ""},
+    {S::HealthSap, D::Monster, 0, C::HealthSapCooldown, C::HealthSapCooldown, 0, 0, Dmg::NORMAL, false, false, 0,
+     nullptr, nullptr, ""},
+    {S::Bite, D::Monster, 0, C::BiteCooldown, 0, 1, 1, Dmg::NORMAL, false, false, 0, nullptr, nullptr, ""},
+    {S::OktoBite, D::Monster, 0, C::OktoBiteCooldown, 0, 1, 1, Dmg::NORMAL, false, false, 0, nullptr, nullptr, ""},
+    {S::SquidBite, D::Monster, 0, C::SquidBiteCooldown, 1, 1, 1, Dmg::NORMAL, false, false, 0, nullptr, nullptr, ""},
+    {S::SlimeShove, D::Monster, 0, C::SlimeShoveCooldown, 0, 1, 1, Dmg::SHOVE, false, false, 0, nullptr, nullptr, ""},
+    {S::Foxy_Hurl_Rock, D::Monster, 0, C::ThrowStoneCooldown, C::ThrowStoneCooldown, C::ThrowStoneRange, 1,
+     Dmg::NORMAL, false, false, 0, nullptr, nullptr, ""},
+    {S::Gwenny_Hurl_Rock, D::Monster, 0, C::GwennyStoneCooldown, C::GwennyStoneCooldown, C::ThrowStoneRange, 1,
+     Dmg::NORMAL, false, false, 0, nullptr, nullptr, ""},
+    {S::Throw, D::Monster, 0, C::ThrowCooldown, C::ThrowCooldown, C::ThrowEnemyRange, 0, Dmg::NORMAL, false, false,
+     0, nullptr, nullptr, ""},
+    {S::TeleSwap, D::Monster, 0, C::TeleSwapCooldown, 0, C::TeleSwapMaxDistance, 0, Dmg::NORMAL, false, false, 0,
+     nullptr, nullptr, ""},
+    {S::Stomp, D::Monster, 0, 1, 1, 1, 1, Dmg::NORMAL, false, false, 0, nullptr, nullptr, ""},
+    {S::SummonBlackBat, D::Monster, 0, C::SummonBlackBatCooldown, C::SummonBlackBatCooldown, 1, 1, Dmg::NORMAL,
+     false, false, 0, nullptr, nullptr, ""},
+    {S::BlackBatBite, D::Monster, 0, C::BlackBatBiteCooldown, 0, 1, 2, Dmg::NORMAL, false, false, 0, nullptr,
+     nullptr, ""},
+    {S::CharlesShove, D::Monster, 0, C::CharlesShoveCooldown, 0, 1, 1, Dmg::SHOVE, false, false, 0, nullptr, nullptr,
+     ""},
+    {S::BruteShove, D::Monster, 0, C::BruteShoveCooldown, 0, 1, 1, Dmg::SHOVE, false, false, 0, nullptr, nullptr, ""},
+}};
+
+/// The spell a tutorial variant derives from.
+std::optional<SkillType> parentOf(SkillType type) {
+    switch (type) {
+    case S::FakeSnowball: return S::Snowball;
+    case S::FakeJump: return S::Jump;
+    case S::FakeFloe: return S::Floe;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
-std::shared_ptr<Skill> SkillFactory::newSkill(SkillType type) {
-    for (const CandyLook& look : kLooks) {
-        if (look.type != type) continue;
-        auto skill = std::make_shared<Skill>(type, look.discipline);
-        skill->tier = look.tier;
-        skill->mustBeCast = type != SkillType::Curse;
-        skill->candyName = look.candyName;
-        skill->smallCandyName = look.smallCandyName;
-        return skill;
-    }
+const SkillRow* SkillFactory::row(SkillType type) {
+    for (const SkillRow& r : kRows)
+        if (r.kind == type) return &r;
     return nullptr;
+}
+
+void SkillFactory::applyRow(Skill& skill, const SkillRow& r) {
+    skill.skillType = r.kind;
+    skill.disciplineType = r.discipline;
+    skill.tier = r.tier;
+    skill.maxCooldown = r.maxCooldown;
+    // A new skill has no owner to tint yet, so its start cooldown goes straight into the field.
+    skill.remainingCooldown = r.startCooldown;
+    skill.range = r.range;
+    skill.baseDamage = r.baseDamage;
+    skill.damageType = r.damageType;
+    skill.mustBeCast = r.mustBeCast;
+    skill.canBeScroll = r.canBeScroll;
+    skill.duration = r.duration;
+    if (r.candyName) skill.candyName = r.candyName;
+    if (r.smallCandyName) skill.smallCandyName = r.smallCandyName;
+    skill.skillPickerText = *r.pickerPrefix ? r.pickerPrefix + std::to_string(r.maxCooldown) + ")" : "";
+}
+
+std::shared_ptr<Skill> SkillFactory::newSkill(std::optional<SkillType> type) {
+    if (!type) return nullptr;
+    if (*type == S::TroggleCharge) return std::make_shared<TroggleCharge>();
+    const SkillRow* r = row(parentOf(*type).value_or(*type));
+    if (!r) return nullptr;
+    auto skill = std::make_shared<Skill>();
+    applyRow(*skill, *r);
+    return skill;
 }
 
 } // namespace kelto

@@ -760,6 +760,31 @@ const TC::Conversation TC::CurseKidTaunt2 = {
     curseKid("Mmm, licorice! Don't you just\nLOVE licorice?"),
 };
 
+const TC::Conversation TC::CurseCandyEaten = {
+    quillsh("Tasty, that licorice? It bites\nback, Kelto."),
+};
+
+const TC::Conversation TC::ChaunkoBumped = {
+    chaunko("The sewer hole is that way,\nyour highness!"),
+};
+
+const TC::Conversation TC::ChaseChaunkoBumped = {
+    chaunko("Ha! I've got you cornered now!"),
+};
+
+const TC::Conversation TC::KingBumped = {
+    king("Please, my son. This is the last\nthing I will ever ask of you."),
+};
+
+const TC::Conversation TC::JesterBumped = {
+    say(TC::JESTER, "Run along, little prince!"),
+    say(TC::JESTER, "The troggles will gobble\nyou right up!"),
+};
+
+const TC::Conversation TC::QuillshBumped = {
+    quillsh("Kelto! Stop that and listen\nto me, please."),
+};
+
 // ---- The catalogue listing ----
 
 const std::vector<TC::NamedConversation>& TC::catalogue() {
@@ -894,6 +919,12 @@ const std::vector<TC::NamedConversation>& TC::catalogue() {
         KELTO_CONVERSATION(FoxyTaunt2),
         KELTO_CONVERSATION(CurseKidTaunt1),
         KELTO_CONVERSATION(CurseKidTaunt2),
+        KELTO_CONVERSATION(CurseCandyEaten),
+        KELTO_CONVERSATION(ChaunkoBumped),
+        KELTO_CONVERSATION(ChaseChaunkoBumped),
+        KELTO_CONVERSATION(KingBumped),
+        KELTO_CONVERSATION(JesterBumped),
+        KELTO_CONVERSATION(QuillshBumped),
     };
 #undef KELTO_CONVERSATION
     return all;

@@ -166,6 +166,14 @@ struct TextConversations {
     static const Conversation FoxyTaunt2;
     static const Conversation CurseKidTaunt1;
     static const Conversation CurseKidTaunt2;
+    /// The mentor's jibe when the hero eats a cursed candy.
+    static const Conversation CurseCandyEaten;
+    /// The line each court character says when the hero bumps it.
+    static const Conversation ChaunkoBumped;
+    static const Conversation ChaseChaunkoBumped;
+    static const Conversation KingBumped;
+    static const Conversation JesterBumped;
+    static const Conversation QuillshBumped;
 
     /// A conversation with the name of its field.
     struct NamedConversation {

@@ -200,7 +200,7 @@ TEST(TileRules, CandyPickUpGivesItsSkillAtOnce) {
         auto skill = s.tile(x, 0)->giveScroll();
         ASSERT_TRUE(skill);
         EXPECT_EQ(skill, candy->getSkill());
-        EXPECT_EQ(s.messages(), Strings{std::string("Picked up ") + name(skill->skillType) + " candy"});
+        EXPECT_EQ(s.messages(), Strings{std::string("Picked up ") + name(*skill->skillType) + " candy"});
         EXPECT_FALSE(s.tile(x, 0)->hasScroll());
     }
     // Candy and notes go only on a walkable tile that is no exit and holds none yet; an orb there goes.

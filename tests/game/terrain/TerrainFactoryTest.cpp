@@ -166,7 +166,8 @@ TEST_F(TerrainFactoryTest, TutorialCandyHoldsItsOwnJumpAndShowsYump) {
     land(2, 2, 8, 8);
     auto candy = std::static_pointer_cast<Scroll>(TerrainFactory::newTerrain(T::TutorialScroll, tile(4, 4)));
     ASSERT_TRUE(candy->getSkill());
-    EXPECT_EQ(candy->getSkill()->skillType, SkillType::FakeJump);
+    // The tutorial jump carries the kind of the spell it derives from.
+    EXPECT_EQ(candy->getSkill()->skillType, SkillType::Jump);
     EXPECT_EQ(candy->currentClip, "Yump");
     // A candy of the shared list is the very entry, never a copy; a note has a Curse skill of its own.
     auto shared = std::static_pointer_cast<Scroll>(TerrainFactory::newTerrain(T::Scroll, tile(5, 4)));

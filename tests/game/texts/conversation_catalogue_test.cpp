@@ -170,12 +170,19 @@ const std::vector<Row> kCatalogue = {
     {"FoxyTaunt2", "FOXY", GAME, 0},
     {"CurseKidTaunt1", "CURSEKID", GAME, 0},
     {"CurseKidTaunt2", "CURSEKID", GAME, 0},
+    {"CurseCandyEaten", "QUILLSH", GAME, 0},
+    {"ChaunkoBumped", "CHAUNKO", GAME, 0},
+    {"ChaseChaunkoBumped", "CHAUNKO", GAME, 0},
+    {"KingBumped", "KING", GAME, 0},
+    {"JesterBumped", "JESTER x2", GAME, 0},
+    {"QuillshBumped", "QUILLSH", GAME, 0},
 };
 
 const std::map<std::string, int> kSpeakerCodes = {
     {"KING", TC::KING},         {"CHAUNKO", TC::CHAUNKO},   {"KELTO", TC::KELTO},     {"QUILLSH", TC::QUILLSH},
     {"ARGO", TC::ARGO},         {"FOXY", TC::FOXY},         {"CURSEKID", TC::CURSEKID}, {"BRUTE", TC::BRUTE},
     {"VARGAS", TC::VARGAS},     {"GWENNY", TC::GWENNY},     {"TRICKSTER", TC::TRICKSTER},
+    {"JESTER", TC::JESTER},
 };
 
 std::vector<int> expandSpeakers(const std::string& list) {
@@ -203,7 +210,7 @@ std::vector<int> speakersOf(const TC::Conversation& c) {
 TEST(TextConversations, CatalogueHasEveryConversationInDeclarationOrderWithItsSpeakers) {
     const auto& catalogue = TC::catalogue();
     ASSERT_EQ(catalogue.size(), kCatalogue.size());
-    ASSERT_EQ(catalogue.size(), 129u);
+    ASSERT_EQ(catalogue.size(), 135u);
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         SCOPED_TRACE(kCatalogue[i].name);
         EXPECT_EQ(catalogue[i].name, kCatalogue[i].name);
@@ -220,12 +227,12 @@ TEST(TextConversations, LineTotalsBySpeaker) {
             ++total;
         }
     }
-    EXPECT_EQ(total, 311);
+    EXPECT_EQ(total, 318);
     const std::map<int, int> expected = {
-        {TC::QUILLSH, 193}, {TC::ARGO, 67}, {TC::KING, 21},   {TC::KELTO, 15},   {TC::CHAUNKO, 3},  {TC::BRUTE, 3},
-        {TC::FOXY, 2},      {TC::CURSEKID, 2}, {TC::GWENNY, 2}, {TC::TRICKSTER, 2}, {TC::VARGAS, 1},
+        {TC::QUILLSH, 195}, {TC::ARGO, 67}, {TC::KING, 22},   {TC::KELTO, 15},   {TC::CHAUNKO, 5},  {TC::BRUTE, 3},
+        {TC::FOXY, 2},      {TC::CURSEKID, 2}, {TC::GWENNY, 2}, {TC::TRICKSTER, 2}, {TC::VARGAS, 1}, {TC::JESTER, 2},
     };
-    EXPECT_EQ(bySpeaker, expected);   // never NONE, never JESTER
+    EXPECT_EQ(bySpeaker, expected);   // never NONE
 }
 
 TEST(TextConversations, HeroLinesAreOneBlankAndNeverTwoInARow) {
