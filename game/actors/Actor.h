@@ -123,7 +123,7 @@ public:
     virtual void moveInDirection(Direction direction, int mode, int distance = 1, double speed = defaultSpeed);
     void animateToTileAndPassTurn(const std::shared_ptr<Tile>& tile, int mode, double speed = defaultSpeed,
                                   std::function<void()> afterStep = {});
-    plat::TweenPtr animateToTile(const std::shared_ptr<Tile>& tile, double speed = defaultSpeed);
+    virtual plat::TweenPtr animateToTile(const std::shared_ptr<Tile>& tile, double speed = defaultSpeed);
     virtual bool canMoveToTile(const std::shared_ptr<Tile>& tile) const;
     /// Lists the actor among the level's movers (once, however many animations it starts).
     void addToListOfMovers();
@@ -231,9 +231,10 @@ protected:
     void applyStatusLook(StatusType type, int duration);
     /// Runs fn on this actor when a tween ends, unless the actor is gone by then.
     std::function<void()> later(void (Actor::*fn)());
+    /// Set by the first death; a dead actor's pending steps are dropped.
+    bool hasDied_ = false;
 
 private:
-    bool hasDied_ = false;
     /// The move step of moveInDirection, repeated for the remaining distance.
     void moveStep(Direction direction, int mode, int distance, double speed);
 };

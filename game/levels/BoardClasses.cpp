@@ -9,6 +9,7 @@
 #include "monsters/Slime.h"
 #include "monsters/Squid.h"
 #include "playercharacters/Player.h"
+#include "playercharacters/PrinceKelto.h"
 #include "skills/Skill.h"
 #include "skills/monsterSkills/TroggleCharge.h"
 #include "terrain/AimingOverlays.h"
@@ -39,6 +40,7 @@ void registerBoardSavedClasses() {
     SerialClasses::addSaved<Slime>();
     SerialClasses::addSaved<Squid>();
     SerialClasses::addSaved<Player>();
+    SerialClasses::addSaved<PrinceKelto>();
     SerialClasses::addSaved<Terrain>();
     SerialClasses::addSaved<BubblingWater>();
     SerialClasses::addSaved<Current>();

@@ -7,11 +7,14 @@
 #include "effects/MapTiles.h"
 #include "levels/Tile.h"
 #include "monsters/Monster.h"
+#include "monsters/Slime.h"
+#include "monsters/Squid.h"
 #include "plat/Runtime.h"
 #include "plat/Tween.h"
 #include "save/SerialKinds.h"
 #include "services/SegmentIndicator.h"
 #include "services/Service.h"
+#include "services/UpkeepList.h"
 #include "terrain/BubblingWater.h"
 #include "terrain/TerrainFactory.h"
 #include "world/DisplayOrder.h"
@@ -169,6 +172,20 @@ void Level::removeMonster(const Monster* monster) {
     removeFirst(listOfMonstersToTakeTurn, monster);
     removeFirst(listOfMonsters, monster);
     removeActor(monster);
+}
+
+void Level::evictActor(const std::shared_ptr<Actor>& actor) {
+    if (!actor) return;
+    if (const auto& tile = actor->getTile()) {
+        tile->removeActor(actor.get());
+        if (tile->getSlime().get() == actor.get()) tile->removeSlime(nullptr);
+        if (tile->getSquid().get() == actor.get()) tile->removeSquid();
+    }
+    if (auto* monster = dynamic_cast<Monster*>(actor.get())) removeMonster(monster);
+    else removeActor(actor.get());
+    Service<UpkeepList>::get().removeUpkeepable(actor.get());
+    actor->hp = 0;
+    actor->cleanUp();
 }
 
 void Level::removeBubblingWater() {

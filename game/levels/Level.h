@@ -102,6 +102,9 @@ public:
     void removeTerrain(const Terrain* terrain);
     void removeActor(const Actor* actor);
     void removeMonster(const Monster* monster);
+    /// Takes an actor out of the game without a death: off its tile's slots, the level's lists, the
+    /// upkeep list and the board, its clips disposed and its barrier 0 so no pending step of it runs.
+    void evictActor(const std::shared_ptr<Actor>& actor);
     void removeBubblingWater();
     void emptyTurnList() { listOfMonstersToTakeTurn.clear(); }
     void cleanTiles();

@@ -14,6 +14,7 @@
 #include "monsters/Slime.h"
 #include "monsters/Squid.h"
 #include "playercharacters/Player.h"
+#include "playercharacters/PrinceKelto.h"
 #include "services/Service.h"
 #include "services/UpkeepList.h"
 
@@ -22,7 +23,7 @@ namespace kelto {
 namespace {
 std::shared_ptr<Actor> build(ActorType kind) {
     switch (kind) {
-    case ActorType::KELTO: return std::make_shared<Player>(kind, nullptr);
+    case ActorType::KELTO: return std::make_shared<PrinceKelto>();
     case ActorType::Slime: return std::make_shared<Slime>(kind, nullptr);
     case ActorType::Squid: return std::make_shared<Squid>(kind, nullptr);
     default: break;
@@ -42,6 +43,17 @@ std::shared_ptr<Actor> ActorFactory::newActor(ActorType kind, const std::shared_
     std::shared_ptr<Actor> actor = build(kind);
     actor->properName = enumName(kind);
     Level* level = Registry::level();
+    if (kind == ActorType::KELTO) {
+        auto& hero = static_cast<Player&>(*actor);
+        if (Registry::player) Registry::player->passSkills(hero);
+        hero.properName = "Prince Kelto";
+        hero.hp = hero.maxHp = Configuration::keltoMaxHealth;
+        hero.facing = Direction::NE;
+        hero.offset = Configuration::keltoSpriteOffset;
+        Registry::player = &hero;
+        // The tile's occupant leaves the game whole, so no ghost of it keeps taking turns.
+        if (auto occupant = tile ? tile->getActor() : nullptr; occupant && level) level->evictActor(occupant);
+    }
     if (kind == ActorType::Pillar && level) actor->offset = level->correctPillarOffset();
     if (level) {
         if (auto monster = std::dynamic_pointer_cast<Monster>(actor)) {

@@ -10,6 +10,10 @@ class Monster : public Actor {
 public:
     using Actor::Actor;
     virtual bool isAsleep() const { return !awake; }
+    /// Wakes a sleeping monster; kinds add what their waking does.
+    virtual void wakeUp() {
+        if (isAsleep()) awake = true;
+    }
     PLAT_SERIAL_CLASS(Monster);
 };
 

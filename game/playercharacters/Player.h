@@ -1,47 +1,200 @@
 #pragma once
-// The hero. Only his identity is needed by the board so far; the hero work
-// fills in taps, walking, spells and candy.
+// The hero: the one actor the player steers. A decoded board tap casts his
+// armed spell, bumps a neighbour or walks him one tile; he carries his learned
+// spells and two candy slots, loses barrier to hits and penalties, drowns and
+// comes back, leaves levels through exits, leaps for the jump spell, turns into
+// the Abomination, and keeps the camera on himself by moving the board under
+// his every step.
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "actors/Actor.h"
+#include "world/ClickInfo.h"
 
 namespace kelto {
 
 class Skill;
+class Tile;
 
-/// The hero the player guides.
+/// The hero the player guides; built only as a PrinceKelto, and the one instance is Registry::player.
 class Player : public Actor {
 public:
-    using Actor::Actor;
+    /// A new hero around his "default" clip, with his "abomination" clip; the fields as for a new game.
+    explicit Player(std::shared_ptr<plat::MovieClip> defaultClip);
+    explicit Player(plat::RestoreTag tag);
+    ~Player() override;
+
     PLAT_SERIAL_CLASS(Player);
     bool isPlayer() const override { return true; }
 
+    // ---- Taps, walking and bumping ----
+    /// The one entry of a board tap: casts the armed spell, or bumps or walks toward the tap.
+    void handleClick(const ClickInfo& clickInfo);
+    bool shouldNotMove() const { return thingsAreMoving(); }
+    /// Some actor is still on the level's list of movers.
+    bool thingsAreMoving() const;
+    bool usingASkill() const { return currentSkill != nullptr; }
+    /// Performs the armed spell in both directions of the tap; the turn stays his.
+    void useSkill(const ClickInfo& clickInfo);
+    void moveOrAttack(Direction direction);
+    /// The bump: the torch goes to the target, whose weight class decides what the bump does.
+    void attack(Direction direction, Actor& target);
+    void walkInDirectionIfPossible(Direction direction, int distance = 1);
+    bool canWalkToTileForTurn(const std::shared_ptr<Tile>& tile) const;
+    void moveToNewTile(const std::shared_ptr<Tile>& tile) override;
+    void passThroughTile() override;
+    void makeChecks() override;
+    void stopMoving() override;
+    void stopMovingForGood() override;
+    /// Gives the torch up only when the tap that started the action walked or bumped.
+    void nextEnemy() override;
+    /// Wakes the sleeping monsters near him.
+    void checkSleepingActors();
+    void playCantDoThatFeedback();
+    void shake() override;
+    /// A tap that reached him while Frozen: the rest of his turn is lost and he thaws.
+    void loseTurnToThaw();
+
+    // ---- Barrier, damage, drowning and defeat ----
+    void takeDamage(int amount = 1, DamageType type = DamageType::NORMAL) override;
+    void loseLife(int amount) override;
+    /// The hit effect of a monster attack, displaced toward the attacker.
+    void playDamageEffects(const Actor& attacker);
+    /// The hero is never stunned.
+    void stun(int duration = 1) override;
+    /// He freezes for one turn, whatever the duration; not in the Abomination form.
+    void freeze(int duration = 1) override;
+    void becomeUnfrozen();
+    /// A monster's shove, after the attacker passed him the torch.
+    void getShoved(int distance, const Actor& attacker);
+    /// A stone thrown from the direction, after the thrower passed him the torch.
+    void getRocked(Direction direction);
+    void getCurseAttacked(const Actor& attacker);
+    void drown() override;
+    bool isDrowning() const { return flagDrowning; }
+    /// Brings a drowned or warped-out hero back to the return tile.
+    void undrown();
+    void completeDrown();
+    /// The start tile when it holds no actor and no flame, else the first such neighbour; else the
+    /// nearest land tile free of actors and flames; none when the board has no such tile.
+    std::shared_ptr<Tile> getReturnTile() const;
+    /// Puts him on the level's start tile; an actor standing there leaves the game.
+    void setToStart();
+    void reappear();
+    void stopMovingAndReappear();
+    /// The penalty for having no move left.
+    void outOfMoves();
+    /// His death ends the game; no death behaviour runs and he never gives the torch up in dying.
+    void die() override;
+    /// Two seconds after the death: the loss, unless the game was won meanwhile.
+    void gameEnd();
+    void playGameOverConversation();
+
+    // ---- Spells, candy, orbs and level exits ----
+    void giveSkill(const std::shared_ptr<Skill>& skill);
+    bool hasSkill(SkillType kind) const;
+    bool canLearnThisSkill(SkillType kind) const { return !hasSkill(kind); }
+    int totalNumSkills() const { return numIceSkills + numairSkills + numFireSkills; }
+    void setNumSkills(int ice, int air, int fire);
+    int getNumIceSkills() const { return numIceSkills; }
+    int getNumAirSkills() const { return numairSkills; }
+    int getNumFireSkills() const { return numFireSkills; }
+    void resetSkills();
+    void removeSkills();
+    void resetCooldowns();
+    void removeAllHighlights();
+    /// Hands every spell to the new hero, who then forgets them: every game starts without spells.
+    void passSkills(Player& receiver);
+    /// One recharge step for every spell.
+    void chargeAbilities();
+    void collectOrb();
+    void skillIsReady() override;
+    void OnMeltingFloe() override;
+    /// Puts the candy into the right slot, else the left; with both full it is dropped.
+    void acquireScroll(const std::shared_ptr<Skill>& skill);
+    void pickUpScroll(const std::shared_ptr<Tile>& tile);
     /// Takes the candy or note lying on his tile when a slot is free or it is a note.
     void checkForScroll();
-
-    // ---- What the monster attacks do to him ----
-    /// The hit effect of a monster's blow on his tile, shifted toward the attacker.
-    void playDamageEffects(const Actor& attacker);
-    /// A shove by a monster attack (the attacker has passed him the torch); no damage.
-    void getShoved(int distance, const Actor& attacker);
-    /// A stone thrown at him from the direction (the thrower has passed him the torch).
-    void getRocked(Direction direction);
-    /// The curse attack: its effect, a cursed candy into a free slot, and a hit unless protected.
-    void getCurseAttacked(const Actor& attacker);
-    /// Leaves the level through the exit he stands on.
+    void giveCurseScroll();
+    /// He stands on an exit: the level ends, unless the Jelly of the first play level still lives.
+    void checkForExit();
     void endLevel();
+    void warpOut();
+    void advanceToNextLevel();
+    void goToNextLevel();
+    /// His refresh at a new level: shown, barrier +2, no statuses, no armed spell, no jump.
+    void resetNewLevel();
+    /// Adds this level's kills to the lifetime record.
+    void saveTotalMonstersKilled();
 
-    /// His spells in the order they were given.
-    std::vector<std::shared_ptr<Skill>> skillArray;
-    /// The armed spell; not saved.
+    // ---- Jumps, camera, Abomination form ----
+    void jumpToTile(const std::shared_ptr<Tile>& tile, TiltedDirection tiltedDirection);
+    void stepToTile(const std::shared_ptr<Tile>& tile, TiltedDirection tiltedDirection);
+    /// The common flight: he leaves his tile, visits the target at once and flies there; landing runs
+    /// at its end.
+    void skillJumpToTile(const std::shared_ptr<Tile>& tile, TiltedDirection tiltedDirection,
+                         void (Player::*landing)());
+    plat::TweenPtr tiltedArcToTile(const std::shared_ptr<Tile>& tile, TiltedDirection tiltedDirection,
+                                   const std::shared_ptr<Tile>& oldTile);
+    void checkWhereJumpLanded();
+    void checkWhereStepLanded();
+    void finishJumping();
+    void endedJumpEarly();
+    void setDisabledJump(bool flag) { flagDisabledJump = flag; }
+    bool isDisabledJump() const { return flagDisabledJump; }
+    void bounceMe() override;
+    void reverseBounce() override;
+    plat::TweenPtr arcToTile(const std::shared_ptr<Tile>& tile, Direction direction, double duration = -1) override;
+    /// Every tile-to-tile animation places his sprite through setXY, so the camera follows exactly.
+    plat::TweenPtr animateToTile(const std::shared_ptr<Tile>& tile, double speed = defaultSpeed) override;
+    void hop();
+    /// Moves the board by the opposite of his sprite's move (not on his first placement).
+    void setXY(double x, double y) override;
+    void adjustBitmap() override;
+    /// One camera step of a flight: the board follows in whole points, the fractions are carried.
+    void updateCamera();
+    void becomeAbomination();
+    bool inAbominationMode() const { return hasEffect(StatusType::Abomination); }
+    int getAbominationDuration() const;
+    void playAdjacentSparkles();
+    void playASparkle(int x, int y, const std::shared_ptr<Tile>& tile);
+
+    // ---- Saving ----
+    void registerSerialMembers(plat::SerialMembers& members) override;
+    void PostUnserializeInit() override;
+
     std::shared_ptr<Skill> currentSkill;
-    /// The two candy slots; the right one fills first.
+    bool shouldPassTurn = true;
+    bool recordOrbs = true;
+    std::vector<std::shared_ptr<Skill>> skillArray;
     std::shared_ptr<Skill> leftScroll;
     std::shared_ptr<Skill> rightScroll;
-    /// The direction of the jump in progress; none between jumps.
+    int numIceSkills = 0;
+    int numairSkills = 0;
+    int numFireSkills = 0;
+    int numUnknownSkills = 0;
+    bool metWithHealer = false;
+    int damageForTurn = 0;
+    bool flagDrowning = false;
     std::optional<TiltedDirection> jumpDirection;
+    bool flagDisabledJump = false;
+    bool firstTime = true;
+    double oldX = 0;
+    double oldY = 0;
+    double remainderX = 0;
+    double remainderY = 0;
+    double dx = 0;
+    double dy = 0;
+    int counter = 0;
+
+protected:
+    /// The camera baseline: the sprite's position now.
+    void markCameraBaseline();
+    /// Gives the torch up whatever shouldPassTurn says: a hit that moved nothing ends his part.
+    void giveUpTorchNow();
+    /// Runs fn on the hero after seconds on the tweening clock, unless he is gone by then.
+    void after(double seconds, void (Player::*fn)());
 };
 
 } // namespace kelto

@@ -36,7 +36,7 @@ public:
     /// Puts the sprite at the tile's anchor plus the offset, directly.
     void setBitmap();
     /// Puts the sprite at the same place through setXY.
-    void adjustBitmap();
+    virtual void adjustBitmap();
     /// The anchor of the object's tile plus the offset (each offset coordinate rounded).
     IntPoint placement() const;
 

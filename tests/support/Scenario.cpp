@@ -22,6 +22,8 @@
 #include "plat/Timers.h"
 #include "plat/Tween.h"
 #include "playercharacters/Player.h"
+#include "playercharacters/PrinceKelto.h"
+#include "config/Configuration.h"
 #include "progress/SavedClasses.h"
 #include "services/Service.h"
 #include "services/UpkeepList.h"
@@ -56,7 +58,7 @@ struct Kind {
 const std::map<char, Kind>& actorLetters() {
     auto light = [](Actor* a) { return std::make_shared<Lightweight>(a); };
     static const std::map<char, Kind> kinds{
-        {'K', {ActorType::KELTO, "Kelto", Actor::TYPICAL, light}},
+        {'K', {ActorType::KELTO, "Prince Kelto", Actor::TYPICAL, light}},
         {'R', {ActorType::Rat, "Rat", Actor::TYPICAL, light}},
         {'L', {ActorType::BlackRat, "Licorice Rat", Actor::TYPICAL, light}},
         {'B', {ActorType::Bat, "Bat", Actor::FLIER, [](Actor* a) { return std::make_shared<Flier>(a); }}},
@@ -213,7 +215,8 @@ Scenario::Scenario(const std::string& fixture) {
                 } else if (auto k = actorLetters().find(c); k != actorLetters().end()) {
                     const Kind& kind = k->second;
                     if (kind.type == ActorType::KELTO) {
-                        auto hero = std::make_shared<Player>(kind.type, clip());
+                        auto hero = std::make_shared<PrinceKelto>();
+                        hero->offset = Configuration::keltoSpriteOffset;
                         Registry::player = hero.get();
                         actor = hero;
                     } else if (kind.type == ActorType::Slime) {

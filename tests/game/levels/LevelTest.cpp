@@ -120,7 +120,7 @@ TEST_F(LevelTest, ListsAllowTwinsAndRemoveTheFirst) {
     level().add(orb);
     EXPECT_EQ(orb->sprite()->parent(), level().spriteBitmap.get());
 
-    auto hero = std::make_shared<Player>(ActorType::KELTO, actorClip());
+    auto hero = std::make_shared<Player>(actorClip());
     placeActor(hero, 6, 5);
     level().listOfMovers.push_back(hero);
     EXPECT_TRUE(level().IsMover(hero.get()));
@@ -170,7 +170,7 @@ TEST_F(LevelTest, SavedLevelReadsBackToTheSameText) {
     tile(6, 5)->setAsStartingTile();
     tile(9, 7)->isExit = true;
     level().endX = 10;
-    auto hero = std::make_shared<Player>(ActorType::KELTO, actorClip());
+    auto hero = std::make_shared<Player>(actorClip());
     Registry::player = hero.get();
     placeActor(hero, 6, 5);
     hero->properName = "Kelto\nthe prince";
@@ -256,7 +256,7 @@ TEST_F(LevelTest, ResumedBoardHasTheSameWalls) {
     // A board whose land sits just under a whole number of wall cells wide, with sprites that reach
     // beyond the land and a floe laid on the water at its edge after it was drawn.
     land(3, 3, 10, 8);
-    auto hero = std::make_shared<Player>(ActorType::KELTO, actorClip());
+    auto hero = std::make_shared<Player>(actorClip());
     placeActor(hero, 10, 3);
     hero->offset = IntPoint(90, -90);
     hero->adjustBitmap();

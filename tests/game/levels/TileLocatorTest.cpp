@@ -190,7 +190,7 @@ TEST_F(TileLocatorTest, DistancesAndAttackOffsetsOfTilesAndActors) {
     EXPECT_EQ(Utils::getDistance(*tile(0, 0), *tile(2, 2)), 2);
     EXPECT_EQ(Utils::getDistance(*tile(0, 0), *tile(2, 0)), 2);
     EXPECT_EQ(Utils::getDistance(*tile(3, 1), *tile(0, 2)), 4);
-    auto hero = std::make_shared<Player>(ActorType::KELTO, actorClip());
+    auto hero = std::make_shared<Player>(actorClip());
     auto foe = std::make_shared<Actor>(ActorType::Rat, actorClip());
     hero->setTile(tile(10, 10));
     EXPECT_EQ(Utils::getMonsterAttackOffset(*foe), IntPoint(0, 0));   // no hero yet

@@ -19,7 +19,7 @@ class TileTest : public BoardTest {};
 } // namespace
 
 TEST_F(TileTest, QuestionsOnTilesInEveryState) {
-    auto hero = std::make_shared<Player>(ActorType::KELTO, actorClip());
+    auto hero = std::make_shared<Player>(actorClip());
     Registry::player = hero.get();
     auto cover = std::make_shared<Monster>(ActorType::Cover, actorClip());
     auto pillar = std::make_shared<Monster>(ActorType::Pillar, actorClip());

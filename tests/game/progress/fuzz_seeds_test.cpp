@@ -69,7 +69,7 @@ TEST_F(FuzzSeeds, PlayCaptureAndRecordsReadBackToTheSameText) {
     tile(6, 5)->setAsStartingTile();
     tile(12, 9)->isExit = true;
     level().endX = 13;
-    auto hero = place(std::make_shared<Player>(ActorType::KELTO, actorClip()), 6, 5);
+    auto hero = place(std::make_shared<Player>(actorClip()), 6, 5);
     Registry::player = hero.get();
     auto rat = place(std::make_shared<Monster>(ActorType::Rat, actorClip()), 4, 4);
     auto bat = place(std::make_shared<Monster>(ActorType::Bat, actorClip()), 9, 8);
