@@ -95,20 +95,32 @@ std::vector<std::shared_ptr<Actor>> Tile::getCrushableEnemies() const {
 
 void Tile::bubble() {
     if (!isTile || hasPillar()) return;
+    Level* level = Registry::level();
     hasBeenTraversed = true;
-    // Depth first, direction by direction, with an explicit stack of (tile, next direction).
-    std::vector<std::pair<std::vector<std::shared_ptr<Tile>>, std::size_t>> stack;
-    stack.emplace_back(getNeighboringTiles(), 0);
+    if (!level) return;
+    // The fill only marks; its final set does not depend on the order of visiting, so it walks the
+    // running level's matrix directly with an explicit stack instead of building neighbour lists.
+    HexStep steps[6];
+    for (Direction d : kAllDirections) {
+        const IntPoint s = TileLocator::changeInXYUsingDirection(d);
+        steps[static_cast<int>(d)] = HexStep{s.ix(), s.iy()};
+    }
+    auto at = [level](int x, int y) -> Tile* {
+        if (x < 0 || y < 0 || x >= level->width || y >= level->height) return nullptr;
+        if (static_cast<std::size_t>(x) >= level->matrixOfTiles.size()) return nullptr;
+        const auto& column = level->matrixOfTiles[static_cast<std::size_t>(x)];
+        return static_cast<std::size_t>(y) < column.size() ? column[static_cast<std::size_t>(y)].get() : nullptr;
+    };
+    std::vector<Tile*> stack{this};
     while (!stack.empty()) {
-        auto& [neighbours, next] = stack.back();
-        if (next >= neighbours.size()) {
-            stack.pop_back();
-            continue;
+        Tile* t = stack.back();
+        stack.pop_back();
+        for (const HexStep& s : steps) {
+            Tile* n = at(t->coordinates.ix() + s.dx, t->coordinates.iy() + s.dy);
+            if (!n || n->hasBeenTraversed || !n->isTile || n->hasPillar()) continue;
+            n->hasBeenTraversed = true;
+            stack.push_back(n);
         }
-        std::shared_ptr<Tile> n = neighbours[next++];
-        if (!n || n->hasBeenTraversed || !n->isTile || n->hasPillar()) continue;
-        n->hasBeenTraversed = true;
-        stack.emplace_back(n->getNeighboringTiles(), 0);
     }
 }
 

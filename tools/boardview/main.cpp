@@ -1,7 +1,9 @@
 // Shows a test board of one tileset in a window, or writes it to a PNG.
 //
-//   kelto_boardview [--tileset cellar|dungeon|sewer|caves|castle] [--seed N] [--png FILE] [--data DIR]
+//   kelto_boardview [--tileset cellar|dungeon|sewer|caves|castle] [--seed N] [--terrain] [--png FILE]
+//                   [--data DIR]
 //
+// --terrain shows every terrain kind, built by the terrain factory, instead of the busy board.
 // In the window: Tab or N shows the next tileset, R rebuilds with a new seed, Esc quits.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -22,10 +24,16 @@ namespace {
 
 const char* const kNames[] = {"cellar", "dungeon", "sewer", "caves", "castle"};
 
+bool gTerrainBoard = false;
+
+std::shared_ptr<Level> makeBoard(const testboard::Options& options) {
+    return gTerrainBoard ? testboard::buildTerrainBoard(options.tileset) : testboard::build(options);
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: kelto_boardview [--tileset cellar|dungeon|sewer|caves|castle] [--seed N] "
-                 "[--png FILE] [--data DIR]\n");
+                 "[--terrain] [--png FILE] [--data DIR]\n");
     return 2;
 }
 
@@ -78,7 +86,7 @@ int showWindow(testboard::Options options) {
         std::fprintf(stderr, "kelto_boardview: no window: %s\n", SDL_GetError());
         return 1;
     }
-    auto level = testboard::build(options);
+    auto level = makeBoard(options);
     Frame f = frameOf(*level);
     auto title = [&] {
         const std::string t = std::string("Kelto board: ") + level->getThemeString() + " seed " +
@@ -109,7 +117,7 @@ int showWindow(testboard::Options options) {
         }
         if (rebuild) {
             level->cleanUp();
-            level = testboard::build(options);
+            level = makeBoard(options);
             f = frameOf(*level);
             title();
         }
@@ -142,6 +150,8 @@ int main(int argc, char** argv) {
             if (options.tileset < 0) return usage();
         } else if (a == "--seed" && hasValue) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (a == "--terrain") {
+            gTerrainBoard = true;
         } else if (a == "--png" && hasValue) {
             png = argv[++i];
         } else if (a == "--data" && hasValue) {
@@ -163,7 +173,7 @@ int main(int argc, char** argv) {
     if (png.empty()) {
         rc = showWindow(options);
     } else {
-        auto level = testboard::build(options);
+        auto level = makeBoard(options);
         rc = writePng(*level, png);
         level->cleanUp();
     }

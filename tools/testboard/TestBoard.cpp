@@ -9,7 +9,9 @@
 #include "levels/Tile.h"
 #include "plat/Assets.h"
 #include "plat/Services.h"
+#include "plat/Tween.h"
 #include "states/GameState.h"
+#include "terrain/BubblingWater.h"
 #include "terrain/ExitTile.h"
 #include "terrain/Orb.h"
 #include "terrain/TerrainFactory.h"
@@ -119,6 +121,41 @@ std::shared_ptr<Level> build(const Options& o) {
         actor(kind.type, kind.frames, kind.offset, landTile());
     }
 
+    level->drawTiles(true);
+    level->drawTheWalls();
+    sortBoardChildren(*level->spriteBitmap);
+    return level;
+}
+
+std::shared_ptr<Level> buildTerrainBoard(int tileset, std::vector<LaidTerrain>* laid) {
+    runStartupPass();
+    plat::Random::seed(1);
+    if (!Registry::gameState) Registry::gameState = std::make_shared<GameState>();
+    auto level = std::make_shared<Level>();
+    Registry::gameState->level = level;
+    level->fillMatrixWithNewTiles();
+    level->setTileset(tileset);
+    // Land that lies square on the screen: each row starts half a column further right.
+    auto rowStart = [](int y) { return (y + 1) / 2; };
+    for (int y = 1; y <= 24; ++y)
+        for (int x = rowStart(y); x <= std::min(29, rowStart(y) + 19); ++x)
+            level->getTileByCoordinates(x, y)->setIfTile(true);
+    // Six kinds a row, three columns and three rows apart: room for all but the widest overlays.
+    for (TerrainType kind : allEnums<TerrainType>()) {
+        const int i = enumIndex(kind);
+        const int y = 3 + (i / 6) * 3;
+        auto t = level->getTileByCoordinates(rowStart(y) + 2 + (i % 6) * 3, y);
+        // The drowning mark lies under the floor, as it marks water: it goes into a hole of its own.
+        if (kind == TerrainType::BubblingWater) t->addHole();
+        auto made = TerrainFactory::newTerrain(kind, t);
+        // A drowning mark joins the board only as the level's one mark, as a drowning makes it.
+        if (auto mark = std::dynamic_pointer_cast<BubblingWater>(made)) {
+            t->bubblingWater = mark;
+            level->bubblingWater = mark;
+        }
+        if (laid) laid->push_back({kind, made});
+    }
+    plat::Tweener::advance(2.5);
     level->drawTiles(true);
     level->drawTheWalls();
     sortBoardChildren(*level->spriteBitmap);

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/Configuration.h"
 #include "levels/Level.h"
 #include "plat/Display.h"
+#include "terrain/Terrain.h"
 
 namespace kelto::testboard {
 
@@ -28,6 +30,18 @@ struct Options {
 
 /// Builds and draws the board as a new level does, as the running game's level.
 std::shared_ptr<Level> build(const Options& o);
+
+/// One terrain feature of the terrain board, with the kind it was asked for.
+struct LaidTerrain {
+    TerrainType kind;
+    std::shared_ptr<Terrain> terrain;
+};
+
+/// A board of one tileset with every terrain kind built by the terrain factory, each on its own land
+/// tile, spread out so that they do not overlap: drawn as a new level does, as the running game's
+/// level, the drowning mark's delay already passed. laid, when given, receives the features in kind
+/// order.
+std::shared_ptr<Level> buildTerrainBoard(int tileset, std::vector<LaidTerrain>* laid = nullptr);
 
 /// A HUD-sized set of pictures and text over a 320 x 480 stage: bars, buttons and spell icons from
 /// the character atlas, a dimmed message panel and three text fields.

@@ -13,72 +13,16 @@
 namespace kelto::test {
 namespace {
 
+using T = TerrainType;
+
 class TerrainFactoryTest : public TerrainTest {};
 
-struct KindRow {
-    TerrainType kind;
-    const char* cls;
-    TerrainType records;
-    double order;
-    std::optional<IntPoint> offset; // none: left at the board's origin
-    bool wallAtlas;
-    const char* frames;             // the prefix of the frames shown first; "" for no atlas picture
-};
-
-using T = TerrainType;
-const KindRow kKinds[] = {
-    {T::BubblingWater, "BubblingWater", T::BubblingWater, 0.01, IntPoint(-54, -50), true, "sewer_splash_lower"},
-    {T::Floe, "Floe", T::Floe, 0.4, IntPoint(-4, -6), true, "Icefloe"},
-    {T::Flame, "Flame", T::Flame, 0.5, IntPoint(-25, -37), false, "Firespawn"},
-    {T::Current, "Current", T::Current, 0.41, IntPoint(-5, -9), false, "CurrentSpawn"},
-    {T::Highlight, "Highlight", T::Highlight, 0.405, IntPoint(0, 0), true, "hud_selector_generic_"},
-    {T::FireHighlight, "Highlight", T::Highlight, 0.405, IntPoint(0, 0), true, "hud_selector_fire_"},
-    {T::IceHighlight, "Highlight", T::Highlight, 0.405, IntPoint(0, 0), true, "hud_selector_ice_"},
-    {T::AirHighlight, "Highlight", T::Highlight, 0.405, IntPoint(0, 0), true, "hud_selector_air_"},
-    {T::Orb, "Orb", T::Orb, 0.11, IntPoint(0, 0), true, "sewer_powertile_active"},
-    {T::Scroll, "Scroll", T::Scroll, 0.41, IntPoint(17, 17), false, ""},
-    {T::Arrow, "Scroll", T::Scroll, 0.1, std::nullopt, false, ""},
-    {T::FireArrowRight, "Arrow", T::Arrow, 0.7, IntPoint(72, 5), false, "overlay_arrow_fire_right"},
-    {T::FireArrowUpRight, "Arrow", T::Arrow, 0.7, IntPoint(36, -40), false, "overlay_arrow_fire_upright"},
-    {T::FireArrowDownRight, "Arrow", T::Arrow, 0.7, IntPoint(34, 59), false, "overlay_arrow_fire_downright"},
-    {T::FireArrowDownLeft, "Arrow", T::Arrow, 0.7, IntPoint(-19, 59), false, "overlay_arrow_fire_downleft"},
-    {T::FireArrowLeft, "Arrow", T::Arrow, 0.7, IntPoint(-50, 5), false, "overlay_arrow_fire_left"},
-    {T::FireArrowUpLeft, "Arrow", T::Arrow, 0.7, IntPoint(-21, -40), false, "overlay_arrow_fire_upleft"},
-    {T::AirArrowRight, "Arrow", T::Arrow, 0.7, IntPoint(72, 5), false, "overlay_arrow_air_right"},
-    {T::AirArrowUpRight, "Arrow", T::Arrow, 0.7, IntPoint(36, -40), false, "overlay_arrow_air_upright"},
-    {T::AirArrowDownRight, "Arrow", T::Arrow, 0.7, IntPoint(34, 59), false, "overlay_arrow_air_downright"},
-    {T::AirArrowDownLeft, "Arrow", T::Arrow, 0.7, IntPoint(-19, 59), false, "overlay_arrow_air_downleft"},
-    {T::AirArrowLeft, "Arrow", T::Arrow, 0.7, IntPoint(-50, 5), false, "overlay_arrow_air_left"},
-    {T::AirArrowUpLeft, "Arrow", T::Arrow, 0.7, IntPoint(-21, -40), false, "overlay_arrow_air_upleft"},
-    {T::IceArrowRight, "Arrow", T::Arrow, 0.7, IntPoint(72, 5), false, "overlay_arrow_ice_right"},
-    {T::IceArrowUpRight, "Arrow", T::Arrow, 0.7, IntPoint(36, -40), false, "overlay_arrow_ice_upright"},
-    {T::IceArrowDownRight, "Arrow", T::Arrow, 0.7, IntPoint(34, 59), false, "overlay_arrow_ice_downright"},
-    {T::IceArrowDownLeft, "Arrow", T::Arrow, 0.7, IntPoint(-19, 59), false, "overlay_arrow_ice_downleft"},
-    {T::IceArrowLeft, "Arrow", T::Arrow, 0.7, IntPoint(-50, 5), false, "overlay_arrow_ice_left"},
-    {T::IceArrowUpLeft, "Arrow", T::Arrow, 0.7, IntPoint(-21, -40), false, "overlay_arrow_ice_upleft"},
-    {T::CutsceneActivator, "Scroll", T::Scroll, 0.1, std::nullopt, false, ""},
-    {T::CommandActivator, "Scroll", T::Scroll, 0.1, std::nullopt, false, ""},
-    {T::CastleCarpetDecal, "CastleCarpetDecal", T::CastleCarpetDecal, 0.3, IntPoint(-44, 39), false, "carpet"},
-    {T::ThroneDecal, "ThroneDecal", T::ThroneDecal, 0.4, IntPoint(-34, 14), false, "castle_throne"},
-    {T::ArgoChamber, "ArgoChamber", T::ArgoChamber, 0.3, IntPoint(0, 0), false, ""},
-    {T::Note, "Scroll", T::Scroll, 0.41, IntPoint(9, 10), false, "scroll"},
-    {T::TutorialScroll, "Scroll", T::Scroll, 0.41, IntPoint(14, 14), false, "candy_small_jump"},
-    {T::Portal, "Portal", T::Portal, 0.31, IntPoint(0, 0), true, "portal"},
-    {T::ExitTile, "ExitTile", T::ExitTile, 0.11, IntPoint(-1, -1), true, "sewer_exit_tile_active"},
-    {T::RotisserieOverlay, "RotisserieOverlay", T::RotisserieOverlay, 0.7, IntPoint(-38, -36), false,
-     "hud_overlay_rotisserie"},
-    {T::GaleOverlay, "GaleOverlay", T::GaleOverlay, 0.7, IntPoint(-119, -100), false, "hud_overlay_gale"},
-    {T::ChaunkoFakeWall, "ChaunkoFakeWall", T::ChaunkoFakeWall, 0.11, IntPoint(-132, 11), false, "chaunkoFakeWall"},
-    {T::FakeAbomination, "FakeAbomination", T::FakeAbomination, 0.6, IntPoint(-40, -60), false, "blue-abom"},
-    {T::PermaFloe, "PermaFloe", T::Floe, 0.4, IntPoint(-4, -6), true, "Icefloe"},
-};
-
 TEST_F(TerrainFactoryTest, EveryKindAtItsOrderOffsetAndFrames) {
-    static_assert(std::size(kKinds) == terrainTypeCount);
+    static_assert(std::size(kTerrainKinds) == terrainTypeCount);
     land(2, 2, 8, 8);
     auto tile = this->tile(6, 5);
-    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
-        const KindRow& r = kKinds[i];
+    for (std::size_t i = 0; i < std::size(kTerrainKinds); ++i) {
+        const TerrainKindRow& r = kTerrainKinds[i];
         SCOPED_TRACE(name(r.kind));
         ASSERT_EQ(enumIndex(r.kind), static_cast<int>(i));
         const std::size_t listed = level().listOfUpdatables.size();
@@ -98,7 +42,8 @@ TEST_F(TerrainFactoryTest, EveryKindAtItsOrderOffsetAndFrames) {
         }
         if (*r.frames) {
             const auto& atlas = r.wallAtlas ? TerrainFactory::wallAtlas : TerrainFactory::textureAtlas;
-            EXPECT_TRUE(shows(*made, atlas, r.frames)) << r.frames;
+            const std::string prefix = (r.themed ? level().getThemeString() : std::string()) + r.frames;
+            EXPECT_TRUE(shows(*made, atlas, prefix)) << prefix;
         }
         // Everything is on the board at once but the drowning mark, which waits 2 s.
         EXPECT_EQ(level().listOfUpdatables.size(), listed + (r.kind == T::BubblingWater ? 0 : 1));

@@ -1,0 +1,164 @@
+// The board viewer's terrain board in every tileset, rendered headless: at sampled pixels where a
+// terrain is drawn and nothing lies over it, the board shows that kind's named frame.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TerrainFixture.h"
+#include "TestBoard.h"
+#include "plat/Render.h"
+#include "terrain/Scroll.h"
+
+namespace kelto::test {
+namespace {
+
+/// A software-rendered picture of the board sprite's whole bounds.
+class Canvas {
+public:
+    Canvas(int w, int h) : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    }
+    ~Canvas() {
+        plat::destroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    void drawOnStageColour(const plat::Stage& stage) {
+        plat::clearToStageColor(renderer_, stage);
+        plat::renderTree(renderer_, stage);
+        SDL_RenderPresent(renderer_);
+    }
+    void drawOnClear(const plat::DisplayObject& root) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        plat::renderTree(renderer_, root);
+        SDL_RenderPresent(renderer_);
+    }
+    uint32_t at(int x, int y) const {
+        return static_cast<const uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+    }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+class TerrainBoardRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(testboard::loadAtlases(KELTO_DATA_DIR, error)) << error;
+    }
+    void TearDown() override {
+        plat::Runtime::get().display().scheduler().purge();
+        plat::Tweener::reset();
+        Registry::gameState.reset();
+        TerrainFactory::releaseAll();
+    }
+};
+
+// Kinds whose look cannot be compared pixel for pixel: the three that fall to a candy at the board's
+// origin (piled on one another), the blank chamber, and the translucent, tinted Abomination preview.
+bool comparable(TerrainType kind) {
+    return kind != TerrainType::Arrow && kind != TerrainType::CutsceneActivator &&
+           kind != TerrainType::CommandActivator && kind != TerrainType::ArgoChamber &&
+           kind != TerrainType::FakeAbomination;
+}
+
+TEST_F(TerrainBoardRender, EveryKindShowsItsNamedFrameInEveryTileset) {
+    for (int tileset : Configuration::allTilesets) {
+        std::vector<testboard::LaidTerrain> laid;
+        auto level = testboard::buildTerrainBoard(tileset, &laid);
+        SCOPED_TRACE(level->getThemeString());
+        ASSERT_EQ(laid.size(), static_cast<std::size_t>(terrainTypeCount));
+        auto& board = *level->spriteBitmap;
+        const plat::Rect bounds = board.getBounds(&board);
+        auto stage = std::make_shared<plat::Stage>(bounds.width, bounds.height);
+        stage->color = plat::Runtime::get().display().stage().color;
+        board.x = -bounds.x;
+        board.y = -bounds.y;
+        stage->addChild(level->spriteBitmap);
+        const int w = static_cast<int>(bounds.width + 0.5f), h = static_cast<int>(bounds.height + 0.5f);
+        Canvas whole(w, h), frame(w, h), above(w, h), below(w, h);
+        whole.drawOnStageColour(*stage);
+
+        // Shows only the children for which keep holds, draws them on a clear canvas, and restores.
+        auto drawOnly = [&](Canvas& canvas, const std::function<bool(int)>& keep, bool onStageColour = false) {
+            std::vector<bool> was;
+            for (int i = 0; i < board.numChildren(); ++i) {
+                auto& c = *board.getChildAt(i);
+                was.push_back(c.visible);
+                c.visible = c.visible && keep(i);
+            }
+            if (onStageColour) canvas.drawOnStageColour(*stage);
+            else canvas.drawOnClear(*stage);
+            for (int i = 0; i < board.numChildren(); ++i) board.getChildAt(i)->visible = was[static_cast<std::size_t>(i)];
+        };
+
+        for (const auto& [kind, terrain] : laid) {
+            if (!comparable(kind)) continue;
+            SCOPED_TRACE(name(kind));
+            const TerrainKindRow& row = kTerrainKinds[enumIndex(kind)];
+            std::string prefix = row.frames;
+            if (auto candy = std::dynamic_pointer_cast<Scroll>(terrain); candy && candy->getSkill())
+                prefix = candy->getSkill()->smallCandyName;
+            if (row.themed) prefix = level->getThemeString() + prefix;
+            const auto& atlas = row.wallAtlas ? TerrainFactory::wallAtlas : TerrainFactory::textureAtlas;
+            const auto frames = atlas->getTextures(prefix);
+            ASSERT_FALSE(frames.empty()) << prefix;
+            auto clip = terrain->currentMovieClip();
+            ASSERT_TRUE(clip);
+
+            // The named frame alone, where the terrain's clip stands, and all that is drawn after it.
+            auto picture = std::make_shared<plat::Image>(frames.front());
+            picture->x = terrain->sprite()->x + clip->x;
+            picture->y = terrain->sprite()->y + clip->y;
+            picture->smoothing = false;
+            const int mine = board.getChildIndex(terrain->sprite().get());
+            ASSERT_GE(mine, 0);
+            board.addChild(picture);
+            const int pictureIndex = board.numChildren() - 1;
+            drawOnly(frame, [&](int i) { return i == pictureIndex; });
+            board.removeChild(picture.get(), false);
+            drawOnly(above, [&](int i) { return i > mine; });
+
+            drawOnly(below, [&](int i) { return i < mine; }, true);
+
+            // The frame drawn on a clear canvas holds its colour already weighted by its alpha, so
+            // over what lies beneath it the board must show frame + beneath * (1 - alpha).
+            int compared = 0, equal = 0;
+            for (int y = 0; y < h; y += 2)
+                for (int x = 0; x < w; x += 2) {
+                    const uint32_t f = frame.at(x, y);
+                    const int alpha = static_cast<int>(f >> 24);
+                    if (alpha == 0 || (above.at(x, y) >> 24) != 0) continue;
+                    ++compared;
+                    bool same = true;
+                    for (int shift : {0, 8, 16}) {
+                        const int fc = static_cast<int>((f >> shift) & 0xFF);
+                        const int bc = static_cast<int>((below.at(x, y) >> shift) & 0xFF);
+                        const int expected = fc + bc * (255 - alpha) / 255;
+                        const int got = static_cast<int>((whole.at(x, y) >> shift) & 0xFF);
+                        same = same && std::abs(got - expected) <= 4;
+                    }
+                    equal += same;
+                }
+            EXPECT_GT(compared, 0) << "no pixel of " << prefix << " to compare";
+            EXPECT_EQ(equal, compared) << prefix;
+        }
+        level->cleanUp();
+    }
+}
+
+} // namespace
+} // namespace kelto::test
