@@ -1,6 +1,5 @@
 #pragma once
-// A monster: an actor that takes a turn. Only what the board asks of monsters
-// is here so far; the monsters work fills in waking, turns and attacks.
+// A monster: an actor that takes a turn, with what the board asks of monsters.
 #include "actors/Actor.h"
 
 namespace kelto {

@@ -434,10 +434,10 @@ TEST_F(HeadlessRuntime, FrameStretchesTheStageOverTheWindowAndKeepsTheNativeLaye
 namespace {
 
 TEST(WindowedRuntime, AVideoDriverThatShowsNothingIsNoWindowUnlessAskedFor) {
-    // As on a machine with no display: SDL falls back to its offscreen driver by itself.
+    // As on a machine with no display, where SDL falls back by itself to a driver that shows nothing.
     const std::string asked = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
     unsetenv("SDL_VIDEODRIVER");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     RuntimeConfig cfg;
     cfg.realAudio = false;
     auto& rt = Runtime::get();
@@ -447,7 +447,7 @@ TEST(WindowedRuntime, AVideoDriverThatShowsNothingIsNoWindowUnlessAskedFor) {
     EXPECT_NE(rt.initError().find("SDL_VIDEODRIVER=dummy"), std::string::npos) << rt.initError();
 
     // Named by the caller, the same driver is a deliberate run without a window.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     EXPECT_TRUE(rt.init(cfg)) << rt.initError();
     EXPECT_TRUE(rt.initError().empty());
     rt.shutdown();
