@@ -777,8 +777,7 @@ const TC::Conversation TC::KingBumped = {
 };
 
 const TC::Conversation TC::JesterBumped = {
-    say(TC::JESTER, "Run along, little prince!"),
-    say(TC::JESTER, "The troggles will gobble\nyou right up!"),
+    say(TC::JESTER, "Run along, little prince! The\ntroggles will gobble you up!"),
 };
 
 const TC::Conversation TC::QuillshBumped = {

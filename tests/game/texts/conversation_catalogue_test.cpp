@@ -174,7 +174,7 @@ const std::vector<Row> kCatalogue = {
     {"ChaunkoBumped", "CHAUNKO", GAME, 0},
     {"ChaseChaunkoBumped", "CHAUNKO", GAME, 0},
     {"KingBumped", "KING", GAME, 0},
-    {"JesterBumped", "JESTER x2", GAME, 0},
+    {"JesterBumped", "JESTER", GAME, 0},
     {"QuillshBumped", "QUILLSH", GAME, 0},
 };
 
@@ -227,10 +227,10 @@ TEST(TextConversations, LineTotalsBySpeaker) {
             ++total;
         }
     }
-    EXPECT_EQ(total, 318);
+    EXPECT_EQ(total, 317);
     const std::map<int, int> expected = {
         {TC::QUILLSH, 195}, {TC::ARGO, 67}, {TC::KING, 22},   {TC::KELTO, 15},   {TC::CHAUNKO, 5},  {TC::BRUTE, 3},
-        {TC::FOXY, 2},      {TC::CURSEKID, 2}, {TC::GWENNY, 2}, {TC::TRICKSTER, 2}, {TC::VARGAS, 1}, {TC::JESTER, 2},
+        {TC::FOXY, 2},      {TC::CURSEKID, 2}, {TC::GWENNY, 2}, {TC::TRICKSTER, 2}, {TC::VARGAS, 1}, {TC::JESTER, 1},
     };
     EXPECT_EQ(bySpeaker, expected);   // never NONE
 }
