@@ -4,6 +4,7 @@
 #include "core/Registry.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
+#include "monsters/ActorFactory.h"
 #include "monsters/Monster.h"
 #include "services/Conversations.h"
 #include "services/HudMessages.h"
@@ -84,21 +85,7 @@ void Tutorial2RatDeath::execute() {
 }
 
 std::shared_ptr<DeathBehavior> deathBehaviorForKind(ActorType kind, Actor* actor) {
-    switch (kind) {
-    case ActorType::Yeti:
-    case ActorType::Squid:
-    case ActorType::BlackBat:
-    case ActorType::BlackRat:
-    case ActorType::Pillar:
-    case ActorType::JammedPillar:
-        return std::make_shared<NoPointsDeath>(actor);
-    case ActorType::SleepyRat:
-        return std::make_shared<SleepyRatDeath>(actor);
-    case ActorType::Tutorial2Rat:
-        return std::make_shared<Tutorial2RatDeath>(actor);
-    default:
-        return std::make_shared<StandardDeath>(actor);
-    }
+    return ActorFactory::deathBehaviorFor(kind, actor);
 }
 
 } // namespace kelto
