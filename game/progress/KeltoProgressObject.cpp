@@ -2,6 +2,7 @@
 
 #include "config/Configuration.h"
 #include "levels/Level.h"
+#include "skills/Skill.h"
 
 namespace kelto {
 

@@ -9,18 +9,19 @@
 namespace kelto {
 
 class Level;
+class Skill;
 
-// The spell and score members hold saved objects of any registered class (the text names the class).
-// The level member holds a Level: a text naming another class there reads back as no level.
-using SavedSkill = ISerialize;
+// The score members hold saved objects of any registered class (the text names the class). The spell
+// members hold skills and the level member a Level: a text naming another class there reads back as
+// none.
 using SavedScore = ISerialize;
-using SkillList = std::vector<std::shared_ptr<SavedSkill>>;
+using SkillList = std::vector<std::shared_ptr<Skill>>;
 
 /// The hero's part of a story capture, as the hero hands it over: his own spell list and candies.
 struct StoryHeroState {
     std::shared_ptr<SkillList> skillArray;
-    std::shared_ptr<SavedSkill> leftScroll;
-    std::shared_ptr<SavedSkill> rightScroll;
+    std::shared_ptr<Skill> leftScroll;
+    std::shared_ptr<Skill> rightScroll;
     int numIceSkills = 0;
     int numFireSkills = 0;
     int numAirSkills = 0;
@@ -50,8 +51,8 @@ public:
     bool hasStoryModeSkills() const { return playerSkills && !playerSkills->empty(); }
     int currentStoryModeLevel() const { return storyModeLevelIndex; }
     const std::shared_ptr<SkillList>& storyModePlayerSkills() const { return playerSkills; }
-    const std::shared_ptr<SavedSkill>& storyModeLeftScroll() const { return leftScroll; }
-    const std::shared_ptr<SavedSkill>& storyModeRightScroll() const { return rightScroll; }
+    const std::shared_ptr<Skill>& storyModeLeftScroll() const { return leftScroll; }
+    const std::shared_ptr<Skill>& storyModeRightScroll() const { return rightScroll; }
     int storyModeIceSkills() const { return numIceSkills; }
     int storyModeAirSkills() const { return numAirSkills; }
     int storyModeFireSkills() const { return numFireSkills; }
@@ -71,8 +72,8 @@ public:
     bool hasStoryModeProgress = false;
     int storyModeLevelIndex = 0;
     std::shared_ptr<SkillList> playerSkills;
-    std::shared_ptr<SavedSkill> leftScroll;
-    std::shared_ptr<SavedSkill> rightScroll;
+    std::shared_ptr<Skill> leftScroll;
+    std::shared_ptr<Skill> rightScroll;
     int numIceSkills = 0;
     int numFireSkills = 0;
     int numAirSkills = 0;

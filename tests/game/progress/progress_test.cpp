@@ -5,20 +5,21 @@
 #include "levels/Generator.h"
 #include "levels/Level.h"
 #include "states/GameState.h"
+#include "skills/Skill.h"
+#include "skills/SkillFactory.h"
 #include "support/ServiceRecorder.h"
 
 namespace kelto::test {
 namespace {
 
-// Saved classes shaped like the spell and score classes.
-struct FakeSkill : ISerialize {
-    int cooldown = 2;
-    std::string name;
-    explicit FakeSkill(RestoreTag) : cooldown(0) {}
-    FakeSkill(std::string n, int c) : cooldown(c), name(std::move(n)) {}
-    PLAT_SERIAL_CLASS(FakeSkill);
-    void registerSerialMembers(SerialMembers& m) override { m.add("cooldown", cooldown).add("name", name); }
-};
+/// A spell of the kind as the skill factory makes it, with a cooldown still to run.
+std::shared_ptr<Skill> spell(SkillType kind, int cooldown) {
+    auto s = SkillFactory::newSkill(kind);
+    s->remainingCooldown = cooldown;
+    return s;
+}
+
+// A saved class shaped like the score class.
 struct FakeScore : ISerialize {
     int points = 0;
     explicit FakeScore(RestoreTag) {}
@@ -50,7 +51,6 @@ public:
 
     void SetUp() override {
         SaveTest::SetUp();
-        plat::SerialClasses::addSaved<FakeSkill>();
         plat::SerialClasses::addSaved<FakeScore>();
         level = std::make_shared<Level>();
         level->width = 3;
@@ -58,10 +58,10 @@ public:
         level->fillMatrixWithNewTiles();
         level->setTileset(Configuration::Sewer);
         hero.skillArray = std::make_shared<SkillList>();
-        auto gale = std::make_shared<FakeSkill>("Gale", 3);
+        auto gale = spell(SkillType::Gale, 3);
         hero.skillArray->push_back(gale);
-        hero.skillArray->push_back(std::make_shared<FakeSkill>("Floe", 1));
-        hero.leftScroll = std::make_shared<FakeSkill>("Blast", 0);
+        hero.skillArray->push_back(spell(SkillType::Floe, 1));
+        hero.leftScroll = spell(SkillType::Blast, 0);
         hero.rightScroll = gale;
         hero.numIceSkills = 1;
         hero.numAirSkills = 1;
@@ -103,10 +103,11 @@ TEST_F(Progress, StoryCaptureSaveAndResume) {
     EXPECT_TRUE(pm.shouldSkipOpening());
     ASSERT_TRUE(r.hasStoryModeSkills());
     ASSERT_EQ(r.playerSkills->size(), 2u);
-    auto right = std::dynamic_pointer_cast<FakeSkill>(r.rightScroll);
-    auto left = std::dynamic_pointer_cast<FakeSkill>(r.leftScroll);
+    auto right = r.rightScroll;
+    auto left = r.leftScroll;
     ASSERT_TRUE(left && right);
-    EXPECT_EQ(left->name, "Blast") << "left candy back in the left slot";
+    EXPECT_EQ(left->skillType, SkillType::Blast) << "left candy back in the left slot";
+    EXPECT_EQ(right->getRemainingCooldown(), 3);
     EXPECT_EQ(right, (*r.playerSkills)[0]) << "a spell in two places is one object";
     EXPECT_EQ(r.storyModeIceSkills(), 1);
     EXPECT_EQ(r.storyModeAirSkills(), 1);
@@ -347,9 +348,9 @@ TEST_F(Progress, StoredMembersKeepTheirOrderAndFields) {
                        "playModeLevelIndex", "playModeLevel", "playModeMusic"}));
     r.hasStoryModeProgress = true;
     r.storyModeLevelIndex = 3;
-    r.playerSkills = std::make_shared<SkillList>(SkillList{std::make_shared<FakeSkill>("Gale", 1)});
-    r.leftScroll = std::make_shared<FakeSkill>("Blast", 2);
-    r.rightScroll = std::make_shared<FakeSkill>("Floe", 3);
+    r.playerSkills = std::make_shared<SkillList>(SkillList{spell(SkillType::Gale, 1)});
+    r.leftScroll = spell(SkillType::Blast, 2);
+    r.rightScroll = spell(SkillType::Floe, 3);
     r.numIceSkills = 4;
     r.numFireSkills = 5;
     r.numAirSkills = 6;
@@ -361,9 +362,15 @@ TEST_F(Progress, StoredMembersKeepTheirOrderAndFields) {
     r.playModeDifficulty = 10;
     r.playModeLevelIndex = 11;
     r.playModeMusic = "gameplay3.mp3";
-    EXPECT_EQ(SerializationManager::getInstance().serializeObject(r),
-              "cKeltoProgressObject:[ti3:lcFakeSkill:[i1:y4:Gale]hcFakeSkill:[i2:y5:Blast]cFakeSkill:[i3:y4:Floe]"
-              "i4:i5:i6:i7:cFakeScore:[i8:]y11:opening.mp3fcFakeScore:[i9:]i10:i11:ny13:gameplay3.mp3]");
+    // Each spell is written as a skill's own record would be.
+    auto& sm = SerializationManager::getInstance();
+    const std::string gale = sm.serializeObject(*(*r.playerSkills)[0]);
+    const std::string blast = sm.serializeObject(*r.leftScroll);
+    const std::string floe = sm.serializeObject(*r.rightScroll);
+    ASSERT_EQ(gale.rfind("cSkill:[", 0), 0u);
+    EXPECT_EQ(sm.serializeObject(r), "cKeltoProgressObject:[ti3:l" + gale + "h" + blast + floe +
+                                         "i4:i5:i6:i7:cFakeScore:[i8:]y11:opening.mp3fcFakeScore:[i9:]i10:i11:ny13:"
+                                         "gameplay3.mp3]");
 }
 
 } // namespace
