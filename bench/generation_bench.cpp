@@ -1,0 +1,71 @@
+// The level builders: one play-mode level per difficulty, the rebuilds of
+// blocked boards included, with the share of levels that needed one.
+// Medians: run with --benchmark_filter=Generation --benchmark_repetitions=9.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "TestBoard.h"
+#include "config/Configuration.h"
+#include "core/Registry.h"
+#include "generation/DifficultyGenerators.h"
+#include "levels/Level.h"
+#include "plat/Services.h"
+#include "states/GameState.h"
+#include "terrain/TerrainFactory.h"
+
+using namespace kelto;
+
+namespace {
+
+bool atlasesReady() {
+    static const bool ok = [] {
+        std::string error;
+        if (!testboard::loadAtlases(KELTO_DATA_DIR, error)) return false;
+        std::atexit([] {
+            Registry::gameState.reset();
+            TerrainFactory::releaseAll();
+        });
+        return true;
+    }();
+    return ok;
+}
+
+/// Levels 1 to 10 of a game, again and again: the tables and the strip grow with the level.
+template <class G>
+void playLevels(benchmark::State& state, int difficulty) {
+    if (!atlasesReady()) return state.SkipWithError("no generated atlases");
+    Registry::difficulty = difficulty;
+    plat::Random::seed(1);
+    Registry::gameState = std::make_shared<GameState>();
+    auto generator = std::make_shared<G>();
+    Registry::gameState->generator = generator;
+    long levels = 0;
+    for (auto _ : state) {
+        if (generator->currentLevelIndex == 10) generator->currentLevelIndex = 0;
+        auto level = generator->createLevel();
+        benchmark::DoNotOptimize(level->listOfActors.size());
+        state.PauseTiming();
+        Registry::gameState->listOfUpkeepables.clear();
+        ++levels;
+        state.ResumeTiming();
+    }
+    state.counters["rebuilds/level"] = static_cast<double>(generator->droppedBoards) / static_cast<double>(levels);
+    Registry::gameState->generator.reset();
+    Registry::gameState.reset();
+    Registry::difficulty = Configuration::STORY;
+}
+
+void GenerationEasyLevel(benchmark::State& s) { playLevels<EasyDifficultyGenerator>(s, Configuration::EASY); }
+void GenerationNormalLevel(benchmark::State& s) { playLevels<NormalDifficultyGenerator>(s, Configuration::NORMAL); }
+void GenerationHardLevel(benchmark::State& s) { playLevels<HardDifficultyGenerator>(s, Configuration::HARD); }
+void GenerationMasterLevel(benchmark::State& s) { playLevels<MasterDifficultyGenerator>(s, Configuration::MASTER); }
+void GenerationMadnessLevel(benchmark::State& s) { playLevels<MadnessDifficultyGenerator>(s, Configuration::MADNESS); }
+BENCHMARK(GenerationEasyLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerationNormalLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerationHardLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerationMasterLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerationMadnessLevel)->Unit(benchmark::kMillisecond);
+
+} // namespace
