@@ -26,9 +26,7 @@ void ExitTile::PostUnserializeInit() {
     Terrain::PostUnserializeInit();
     if (Registry::level()) levelTheme = runningTheme();
     buildClips();
-    playSavedClip();
-    if (currentClip == "fading")
-        if (auto clip = currentMovieClip()) clip->setCurrentFrame(clip->numFrames() - 1);
+    playSavedClip("fading");
 }
 
 } // namespace kelto

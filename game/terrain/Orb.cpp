@@ -39,10 +39,7 @@ void Orb::PostUnserializeInit() {
     Terrain::PostUnserializeInit();
     if (Registry::level()) levelTheme = runningTheme();
     buildClips();
-    playSavedClip();
-    // A faded orb is shown at the end of its fading, as it stood.
-    if (currentClip == "fading")
-        if (auto clip = currentMovieClip()) clip->setCurrentFrame(clip->numFrames() - 1);
+    playSavedClip("fading");
 }
 
 } // namespace kelto

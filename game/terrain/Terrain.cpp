@@ -58,9 +58,11 @@ void Terrain::onClipComplete(const std::string& name, std::function<void()> fn) 
     listeners_.emplace_back(it->second, it->second->addCompleteListener(std::move(fn)));
 }
 
-void Terrain::playSavedClip() {
+void Terrain::playSavedClip(const char* playedOut) {
     if (movieClips && movieClips->count(currentClip)) play(currentClip);
     else play("default");
+    if (playedOut && currentClip == playedOut)
+        if (auto clip = currentMovieClip()) clip->setCurrentFrame(clip->numFrames() - 1);
 }
 
 void Terrain::retire() {

@@ -63,8 +63,9 @@ protected:
                                              bool loop = true);
     /// Runs fn each time the named clip has shown its last frame; the listener is dropped with the terrain.
     void onClipComplete(const std::string& name, std::function<void()> fn);
-    /// Shows the clip saved as current, or "default" when it is missing.
-    void playSavedClip();
+    /// Shows the clip saved as current, or "default" when it is missing. A one-shot clip named
+    /// playedOut that was saved as current had played to its end: it is shown at its last frame again.
+    void playSavedClip(const char* playedOut = nullptr);
     /// A spent terrain leaves the running level's lists, so it is neither saved nor rebuilt; its sprite
     /// stays on the board until leaveBoard.
     void retire();
