@@ -218,7 +218,12 @@ void boardPair(benchmark::State& state, bool busiest, bool bare) {
         loop.frame();
         for (auto _ : state) loop.frame();
     } else {
+        const auto before = plat::RenderContext::cacheCounts();
         for (auto _ : state) runtime.step(1.0 / 60);
+        const auto after = plat::RenderContext::cacheCounts();
+        state.counters["cachedCopies"] = benchmark::Counter(static_cast<double>(after.copies - before.copies),
+                                                           benchmark::Counter::kAvgIterations);
+        state.counters["cachesMade"] = static_cast<double>(after.made - before.made);
     }
     frameCounters(state, stage);
 }

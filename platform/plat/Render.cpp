@@ -429,9 +429,11 @@ void RenderContext::issuePendingCopy() {
 }
 
 void RenderContext::copyCache(SDL_Texture* cache) {
-    flush();
-    // An opaque copy of the whole target: whatever is still waiting to go out beneath it would
-    // be covered, so only the last of several cached layers in a row is copied.
+    // An opaque copy of the whole target: whatever is still waiting to go out beneath it would be
+    // covered, so it is dropped, and only the last of several cached layers in a row is copied.
+    verts_.clear();
+    indices_.clear();
+    batchTex_ = nullptr;
     pendingCopy_ = cache;
 }
 
