@@ -97,8 +97,8 @@ Texture::Page& whitePage() {
 Texture::Page& whiteSheet(int w, int h) {
     static Texture::Page* page = nullptr;
     if (!page || page->width < w || page->height < h) {
-        delete page;
         const int pw = std::max(w, page ? page->width : 0), ph = std::max(h, page ? page->height : 0);
+        delete page;
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
         if (s) SDL_FillRect(s, nullptr, 0xFFFFFFFF);
         page = new Texture::Page(s);
@@ -130,6 +130,8 @@ void uprightMirror(const DisplayObject::Matrix& m, float (&xs)[4], float (&ys)[4
 
 Texture::Page::Page(SDL_Surface* ownedArgb)
     : surface(ownedArgb), width(ownedArgb ? ownedArgb->w : 0), height(ownedArgb ? ownedArgb->h : 0) {
+    static uint64_t pages = 0;
+    serial = ++pages;
     livePages().insert(this);
 }
 
@@ -278,10 +280,10 @@ RenderContext::RenderContext(SDL_Renderer* r) : r_(r) {
 
 RenderContext::~RenderContext() { flush(); }
 
-void RenderContext::note(const void* what, const float (&xs)[4], const float (&ys)[4], const float (&us)[4],
+void RenderContext::note(uint64_t what, const float (&xs)[4], const float (&ys)[4], const float (&us)[4],
                          const float (&vs)[4], SDL_Color c) {
     uint64_t& h = dryRun_ ? dryHash_ : frameHash_;
-    h = mix(h, bitsOf(what));
+    h = mix(h, what);
     for (int i = 0; i < 4; ++i) {
         h = mix(h, bitsOf(xs[i]) << 32 | bitsOf(ys[i]));
         h = mix(h, bitsOf(us[i]) << 32 | bitsOf(vs[i]));
@@ -350,7 +352,7 @@ void RenderContext::drawQuad(const DisplayObject::Matrix& m, float w, float h, u
     float vs[4] = {0, 0, 1, 1};
     uprightMirror(m, xs, ys, us, vs);
     const SDL_Color c = vertexColor(rgb, alpha);
-    note(&whitePage(), xs, ys, us, vs, c);
+    note(0, xs, ys, us, vs, c);
     if (dryRun_) return;
     if (software_ && !plain_ && m.b == 0 && m.c == 0) {
         SDL_Rect full;
@@ -412,7 +414,7 @@ void RenderContext::drawTexture(const DisplayObject::Matrix& m, const Texture& t
     float vs[4] = {v0, v0, v1, v1};
     uprightMirror(m, xs, ys, us, vs);
     const SDL_Color c = vertexColor(rgb, alpha);
-    note(tex.page.get() + (smoothing ? 1 : 0), xs, ys, us, vs, c);
+    note(tex.page->serial << 1 | (smoothing ? 1 : 0), xs, ys, us, vs, c);
     if (dryRun_) return;
     SDL_Texture* t = tex.page->textureFor(r_, smoothing);
     if (!t) return;

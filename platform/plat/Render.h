@@ -26,6 +26,7 @@ struct Texture::Page {
 
     SDL_Surface* surface;   // ARGB8888, owned
     int width, height;
+    uint64_t serial;        // unique for the process, unlike an address that a later page may reuse
 
 private:
     struct Upload { SDL_Renderer* renderer; SDL_Texture* nearest; SDL_Texture* linear; };
@@ -75,8 +76,8 @@ private:
     void push(SDL_Texture* t, const float (&xs)[4], const float (&ys)[4], const float (&us)[4],
               const float (&vs)[4], SDL_Color c);
     bool offView(const float (&xs)[4], const float (&ys)[4]) const;
-    void note(const void* what, const float (&xs)[4], const float (&ys)[4], const float (&us)[4],
-              const float (&vs)[4], SDL_Color c);
+    void note(uint64_t what, const float (&xs)[4], const float (&ys)[4], const float (&us)[4], const float (&vs)[4],
+              SDL_Color c);
     bool deviceRect(const float (&xs)[4], const float (&ys)[4], SDL_Rect& out) const;
     SDL_FRect logicalOf(const SDL_Rect& device) const;
     void copyCache(SDL_Texture* cache);
