@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actors/Actor.h"
+#include "progress/KeltoProgressObject.h"
 #include "world/ClickInfo.h"
 
 namespace kelto {
@@ -159,6 +160,15 @@ public:
     int getAbominationDuration() const;
     void playAdjacentSparkles();
     void playASparkle(int x, int y, const std::shared_ptr<Tile>& tile);
+
+    // ---- The game in progress ----
+    /// What a story capture keeps of him: his spell list, candies, counters and barrier.
+    StoryHeroState storyState() const;
+    /// A resumed story game gives him his saved spells, candies, counters and barrier.
+    void takeStoryState(const KeltoProgressObject& record);
+    /// A play capture disarms his armed spell (a jump makes its random highlighted move first and is
+    /// exhausted when it refuses to cancel) and refreshes the spell buttons.
+    void disarmForCapture();
 
     // ---- Saving ----
     void registerSerialMembers(plat::SerialMembers& members) override;

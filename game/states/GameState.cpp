@@ -5,6 +5,7 @@
 #include "actors/Actor.h"
 
 #include "core/Registry.h"
+#include "playercharacters/Player.h"
 #include "plat/Runtime.h"
 #include "services/Screens.h"
 #include "services/Service.h"
@@ -15,6 +16,7 @@ GameState::GameState() {
     Service<RunningGame>::set(this);
     Service<UpkeepList>::set(this);
     Service<TorchList>::set(this);
+    Service<ProgressHooks>::set(this);
 }
 
 // A game dropped without destroy() must not leave listeners on the runtime stage.
@@ -23,12 +25,26 @@ GameState::~GameState() {
     Service<RunningGame>::unset(this);
     Service<UpkeepList>::unset(this);
     Service<TorchList>::unset(this);
+    Service<ProgressHooks>::unset(this);
 }
 
 bool GameState::mayCaptureProgress() const {
     if (!shouldCaptureProgressInState()) return false;
     const auto& top = Registry::currentState;
     return !top || top.get() == this || top->shouldCaptureProgressInState();
+}
+
+std::optional<StoryHeroState> GameState::storyHero() const {
+    if (!Registry::player) return std::nullopt;
+    return Registry::player->storyState();
+}
+
+void GameState::disarmHeroSpell() {
+    if (Registry::player) Registry::player->disarmForCapture();
+}
+
+void GameState::giveHeroStoryState(const KeltoProgressObject& record) {
+    if (Registry::player) Registry::player->takeStoryState(record);
 }
 
 void GameState::addUpkeepable(std::shared_ptr<Upkeepable> object) { listOfUpkeepables.push_back(std::move(object)); }

@@ -3,8 +3,10 @@
 // and the device keys it passes to the shell while it runs.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "progress/ProgressHooks.h"
 #include "services/RunningGame.h"
 #include "services/TorchList.h"
 #include "services/UpkeepList.h"
@@ -21,7 +23,7 @@ class Actor;
 
 /// The running game: its level, HUD, score and level builder. From its making to its end it is the
 /// running game, the torch list and the upkeep list that lower code reaches through their service slots.
-class GameState : public State, public RunningGame, public UpkeepList, public TorchList {
+class GameState : public State, public RunningGame, public UpkeepList, public TorchList, public ProgressHooks {
 public:
     GameState();
     ~GameState() override;
@@ -71,6 +73,17 @@ public:
     /// Runs the actor's OnPostRelinquishTorch, takes its first entry off the list (nothing when absent)
     /// and, with the list then empty, runs onTorchListEmpty.
     void giveUpTorch(const std::shared_ptr<Actor>& actor) override;
+
+    // ProgressHooks: the hero's part is the hero's (Registry::player); the score is kept as the
+    // saved object it was handed.
+    std::optional<StoryHeroState> storyHero() const override;
+    std::shared_ptr<SavedScore> gameScore() const override { return scoreRecord; }
+    void disarmHeroSpell() override;
+    void giveHeroStoryState(const KeltoProgressObject& record) override;
+    void setGameScore(std::shared_ptr<SavedScore> record) override { scoreRecord = std::move(record); }
+
+    /// The score as a saved object, for capturing and resuming the game in progress.
+    std::shared_ptr<SavedScore> scoreRecord;
 
 private:
     void dropListeners();

@@ -5,6 +5,7 @@
 #include "levels/Generator.h"
 #include "levels/Level.h"
 #include "states/GameState.h"
+#include "services/Service.h"
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
 #include "support/ServiceRecorder.h"
@@ -85,6 +86,7 @@ public:
         Registry::gameState->generator = generator;
         Registry::gameState->level = level;
         Registry::currentState = Registry::gameState;
+        Service<ProgressHooks>::set(services.get());   // the recorder answers for the hero and the score
     }
 };
 
