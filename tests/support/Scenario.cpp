@@ -293,13 +293,24 @@ void Scenario::bump(int x, int y, Direction d) {
     act(target, [&] { target->getAttacked(d); });
 }
 
+namespace {
+void step() {
+    plat::Clock::advance(kFrame);
+    plat::MsTimer::advanceAll(kFrame * 1000);
+    plat::Tweener::advance(kFrame);
+    plat::Runtime::get().display().scheduler().advanceTime(kFrame);
+}
+} // namespace
+
+void Scenario::run(double seconds) {
+    for (double t = 0; t < seconds; t += kFrame) step();
+}
+
+std::shared_ptr<Player> Scenario::hero() const {
+    return Registry::player ? std::static_pointer_cast<Player>(Registry::player->self()) : nullptr;
+}
+
 void Scenario::settle(double limit) {
-    auto step = [] {
-        plat::Clock::advance(kFrame);
-        plat::MsTimer::advanceAll(kFrame * 1000);
-        plat::Tweener::advance(kFrame);
-        plat::Runtime::get().display().scheduler().advanceTime(kFrame);
-    };
     double t = 0;
     int quiet = 0;
     // Two quiet frames in a row: a zero-length timer completes on the frame after it was made.

@@ -33,6 +33,7 @@ class Actor;
 class Tile;
 class Level;
 class GameState;
+class Player;
 } // namespace kelto
 
 namespace kelto::test {
@@ -60,6 +61,10 @@ public:
     void settle(double limit = 20);
     /// Runs one upkeep of every actor on the board, in the level's order.
     void upkeep();
+    /// Advances the manual clock by seconds in 1/60 s steps, whatever holds the torch or moves.
+    void run(double seconds);
+    /// The hero of the fixture (Registry's player), or nullptr.
+    std::shared_ptr<Player> hero() const;
     /// Runs the game's whole upkeep list once, as the close of a turn does: actors and terrain.
     void turnUpkeep();
 
