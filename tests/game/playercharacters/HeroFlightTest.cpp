@@ -1,0 +1,246 @@
+// The hero's leaps and their landings, the camera, the Abomination form and his saved record, on
+// the scenario harness.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/playercharacters/HeroSupport.h"
+#include "levels/Level.h"
+#include "levels/Tile.h"
+#include "plat/Serial.h"
+#include "playercharacters/PrinceKelto.h"
+#include "skills/Skill.h"
+#include "skills/SkillFactory.h"
+
+using namespace kelto;
+using namespace kelto::test;
+
+namespace {
+
+struct Leap {
+    std::shared_ptr<Player> hero;
+    std::shared_ptr<Skill> jump;
+};
+
+/// Arms a jump and leaps north-east from (0, 1) to (1, 0), as the jump spell does; the hero holds
+/// the torch, since a cast keeps it.
+Leap leap(Scenario& s, bool abomination = false) {
+    auto hero = s.hero();
+    if (abomination) hero->becomeAbomination();
+    auto jump = SkillFactory::newSkill(SkillType::Jump);
+    hero->giveSkill(jump);
+    hero->currentSkill = jump;
+    jump->setCasting(true);
+    s.game().addTorch(hero);
+    hero->jumpDirection = TiltedDirection::TNE;
+    hero->setDisabledJump(true);
+    hero->jumpToTile(s.tile(1, 0), TiltedDirection::TNE);
+    return {hero, jump};
+}
+
+double screenX(const Scenario& s, const Player& hero) { return s.level().spriteBitmap->x + hero.sprite()->x; }
+double screenY(const Scenario& s, const Player& hero) { return s.level().spriteBitmap->y + hero.sprite()->y; }
+
+} // namespace
+
+TEST(HeroJump, EachLandingKind) {
+    struct Row {
+        const char* name;
+        const char* target;   // the tile at (1, 0)
+        bool abomination;
+        bool armedAfter;           // the jump still armed (a step or a new leap to come)
+        bool directionAfter;       // a jump direction still set
+        bool standsThere;          // he is the tile's solid actor
+        bool vortexThere;
+        Strings messages;
+    };
+    const Row rows[] = {
+        {"plain land", ".", false, false, false, true, true, {}},
+        {"open water: step off", "~", false, true, true, false, false, {}},
+        {"a vortex: a new leap", ".v", false, true, false, false, true, {}},
+        {"a flier over open water drowns", "~B", false, true, true, false, false, {"Bat died"}},
+        {"the Abomination crushes", ".R", true, false, false, true, false, {"Rat was crushed", "Rat died"}},
+    };
+    for (const Row& r : rows) {
+        Scenario s(std::string(". ") + r.target + "\n.K .");
+        auto [hero, jump] = leap(s, r.abomination);
+        s.run(0.6);
+        const auto tile = s.tile(1, 0);
+        EXPECT_EQ(hero->getTile(), tile) << r.name;
+        EXPECT_EQ(hero->usingASkill(), r.armedAfter) << r.name;
+        EXPECT_EQ(jump->isReady(), r.armedAfter) << r.name << ": the cooldown starts when the jump ends";
+        EXPECT_EQ(hero->jumpDirection.has_value(), r.directionAfter) << r.name;
+        EXPECT_EQ(tile->getActor() == hero, r.standsThere) << r.name;
+        EXPECT_EQ(tile->hasCurrent(), r.vortexThere) << r.name;
+        EXPECT_FALSE(hero->isDisabledJump()) << r.name;
+        EXPECT_EQ(s.messages(), r.messages) << r.name;
+        EXPECT_EQ(s.emptied, 0) << r.name << ": a landing never gives the torch up";
+        EXPECT_EQ(tile->hasFloe(), r.abomination) << r.name;
+    }
+}
+
+TEST(HeroJump, ASquidThrowsHimBackAndAJellyLaunchesHim) {
+    {
+        Scenario s(". ~q\n.K .");
+        auto [hero, jump] = leap(s);
+        s.run(2);
+        EXPECT_EQ(hero->getTile(), s.tile(0, 1)) << "back along the reversed direction";
+        EXPECT_FALSE(hero->usingASkill());
+        EXPECT_FALSE(jump->isReady());
+    }
+    {
+        Scenario s(". .s . .\n.K . . .");
+        auto [hero, jump] = leap(s);
+        s.run(2);
+        EXPECT_NE(hero->getTile(), s.tile(1, 0)) << "the jelly launched him on";
+        EXPECT_FALSE(hero->usingASkill());
+    }
+}
+
+TEST(HeroJump, AnOrbOnTheTargetIsTakenAtTheTakeOff) {
+    Scenario s(". .o\n.K .");
+    auto hero = s.hero();
+    auto snowball = SkillFactory::newSkill(SkillType::Snowball);
+    hero->giveSkill(snowball);
+    snowball->remainingCooldown = 2;
+    leap(s);
+    EXPECT_EQ(snowball->remainingCooldown, 1) << "before the flight";
+    EXPECT_FALSE(s.tile(1, 0)->hasActiveOrb());
+    s.run(0.6);
+}
+
+TEST(HeroCamera, AWalkKeepsHimOnHisScreenPointExactlyAndALeapMovesTheBoardInWholePoints) {
+    Scenario s(". .\n.K . .");
+    auto hero = s.hero();
+    s.level().spriteBitmap->x = 10;
+    s.level().spriteBitmap->y = 20;
+    const double x0 = screenX(s, *hero);
+    const double y0 = screenY(s, *hero);
+    s.game().addTorch(hero);
+    hero->handleClick(tap(Direction::E));
+    for (int frame = 0; frame < 30; ++frame) {
+        s.run(1.0 / 60);
+        ASSERT_NEAR(screenX(s, *hero), x0, 1e-3) << "frame " << frame;
+        ASSERT_NEAR(screenY(s, *hero), y0, 1e-3) << "frame " << frame;
+    }
+    s.settle();
+    ASSERT_EQ(hero->getTile(), s.tile(1, 1));
+
+    // A leap north-east from (1, 1) to (2, 0).
+    s.tile(2, 0)->setIfTile(true);
+    hero->jumpDirection = TiltedDirection::TNE;
+    const double boardX = s.level().spriteBitmap->x;
+    const double spriteX = hero->sprite()->x;
+    hero->jumpToTile(s.tile(2, 0), TiltedDirection::TNE);
+    double before = boardX;
+    for (int frame = 0; frame < 40; ++frame) {
+        s.run(1.0 / 60);
+        const double bx = s.level().spriteBitmap->x;
+        ASSERT_NEAR(bx - before, std::round(bx - before), 1e-4) << "whole points only, frame " << frame;
+        before = bx;
+        ASSERT_GE(hero->remainderX, 0);
+        ASSERT_LT(hero->remainderX, 1);
+    }
+    const double moved = s.level().spriteBitmap->x - boardX;
+    const double flown = hero->sprite()->x - spriteX;
+    EXPECT_NEAR(moved + hero->remainderX, -flown, 1e-3) << "the fractions are carried, never lost";
+}
+
+TEST(HeroCamera, TheFirstPlacementMovesNoCamera) {
+    Scenario s(". .");
+    auto hero = std::make_shared<PrinceKelto>();
+    s.level().spriteBitmap->x = 7;
+    hero->setTile(s.tile(1, 0));
+    hero->adjustBitmap();
+    EXPECT_EQ(s.level().spriteBitmap->x, 7);
+    EXPECT_FALSE(hero->firstTime);
+    hero->setTile(s.tile(0, 0));
+    hero->adjustBitmap();
+    EXPECT_EQ(s.level().spriteBitmap->x, 7 + 50) << "later placements move the board";
+}
+
+TEST(HeroAbomination, TheFormSnuffsTheFlameUnderHimAndEndsAfterSixUpkeeps) {
+    Scenario s(".hK .");
+    auto hero = s.hero();
+    hero->becomeAbomination();
+    EXPECT_FALSE(s.tile(0, 0)->hasFlame());
+    EXPECT_EQ(hero->getAbominationDuration(), Configuration::AbominationDuration);
+    EXPECT_EQ(hero->currentClip, "abomination");
+    EXPECT_EQ(hero->offset, Configuration::abominationSpriteOffset);
+    for (int i = 0; i < 5; ++i) s.upkeep();
+    EXPECT_TRUE(hero->inAbominationMode());
+    s.upkeep();
+    EXPECT_FALSE(hero->inAbominationMode());
+    EXPECT_EQ(hero->currentClip, "default");
+    EXPECT_EQ(hero->offset, Configuration::keltoSpriteOffset);
+}
+
+TEST(HeroSaving, InTheAbominationFormAndWhileDrowningHeReadsBackToTheSameText) {
+    struct Row {
+        const char* name;
+        std::function<void(Scenario&, Player&)> state;
+        const char* clip;
+        bool visible;
+    };
+    const Row rows[] = {
+        {"in the Abomination form",
+         [](Scenario&, Player& h) {
+             h.becomeAbomination();
+             h.getEffect(StatusType::Abomination)->duration = 4;
+         },
+         "abomination", true},
+        {"while drowning",
+         [](Scenario& s, Player& h) {
+             h.hp = 3;
+             h.leaveTileAndMoveToNewTile(s.tile(1, 0));
+             h.drown();
+         },
+         "default", false},
+    };
+    for (const Row& r : rows) {
+        Scenario s(".K ~");
+        auto hero = s.hero();
+        auto spell = SkillFactory::newSkill(SkillType::Floe);
+        hero->giveSkill(spell);
+        spell->remainingCooldown = 2;
+        hero->acquireScroll(SkillFactory::newSkill(SkillType::Dash));
+        r.state(s, *hero);
+        // Saved as the game saves him: inside his level, which owns what his tile refers to.
+        std::string error;
+        const std::string text = plat::SerialWriter::serialize(s.level(), &error);
+        ASSERT_TRUE(error.empty()) << r.name << ": " << error;
+        Registry::player = nullptr;
+        auto level = std::dynamic_pointer_cast<Level>(plat::SerialReader::unserialize(text, &error));
+        ASSERT_TRUE(level) << r.name << ": " << error;
+        EXPECT_EQ(plat::SerialWriter::serialize(*level), text) << r.name;
+        std::shared_ptr<PrinceKelto> back;
+        for (const auto& a : level->listOfActors)
+            if (auto k = std::dynamic_pointer_cast<PrinceKelto>(a)) back = k;
+        ASSERT_TRUE(back) << r.name;
+        EXPECT_EQ(Registry::player, back.get()) << r.name;
+        EXPECT_EQ(back->currentClip, r.clip) << r.name;
+        EXPECT_EQ(back->sprite()->visible, r.visible) << r.name;
+        EXPECT_EQ(back->getAbominationDuration(), hero->getAbominationDuration()) << r.name;
+        EXPECT_EQ(back->isDrowning(), hero->isDrowning()) << r.name;
+        ASSERT_EQ(back->skillArray.size(), 1u) << r.name;
+        EXPECT_EQ(back->skillArray[0]->remainingCooldown, 2) << r.name;
+        ASSERT_TRUE(back->rightScroll) << r.name;
+        EXPECT_EQ(back->rightScroll->skillType, SkillType::Dash) << r.name;
+        EXPECT_FALSE(back->usingASkill()) << r.name;
+        Registry::player = hero.get();
+    }
+}
+
+TEST(HeroSaving, HisMembersFollowTheActorsInTheirOrder) {
+    Scenario s(".K");
+    std::vector<std::string> names;
+    for (const auto& m : s.hero()->serialMembers()) names.push_back(m.memberName());
+    const std::vector<std::string> own = {
+        "metWithHealer", "jumpDirection", "damageForTurn", "firstTime", "oldX", "oldY", "remainderX",
+        "remainderY", "recordOrbs", "shouldPassTurn", "dx", "dy", "counter", "skillArray", "numIceSkills",
+        "numairSkills", "numFireSkills", "numUnknownSkills", "leftScroll", "rightScroll", "flagDrowning",
+    };
+    ASSERT_GE(names.size(), own.size());
+    EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(own.size()), names.end()), own);
+    EXPECT_EQ(names[names.size() - own.size() - 1], "isHovering") << "the actor's last member just before";
+}
