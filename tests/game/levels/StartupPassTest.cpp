@@ -6,6 +6,7 @@
 #include "shell/StartupPass.h"
 #include "effects/Shadow.h"
 #include "levels/Level.h"
+#include "skills/Skill.h"
 #include "sound/SoundManager.h"
 #include "world/TileLocator.h"
 
@@ -21,10 +22,24 @@ TEST(StartupPass, RunsEachPartOnceInItsOrder) {
     ASSERT_NE(ConfigurationObjects::shadowOffsets, nullptr);
     EXPECT_EQ(ConfigurationObjects::shadowOffsets->get(ActorType::KELTO), IntPoint(-4, 3));
     EXPECT_EQ(ConfigurationObjects::shadowOffsets->get(ActorType::Squid), std::nullopt);
-    // The spell lists keep a slot per kind; the spell classes fill them.
-    EXPECT_EQ(ConfigurationObjects::ultimateSkills.size(), 3u);
-    EXPECT_EQ(ConfigurationObjects::candySkills.size(), 6u);
-    EXPECT_EQ(ConfigurationObjects::iceSkills.size(), 3u);
+    // One skill per kind, in the kinds' order, with no owner: later users hand these very objects out.
+    auto holdsKinds = [](const auto& skills, const auto& kinds) {
+        ASSERT_EQ(skills.size(), kinds.size());
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            ASSERT_TRUE(skills[i]);
+            EXPECT_EQ(skills[i]->skillType, kinds[i]);
+            EXPECT_FALSE(skills[i]->getOwner());
+            EXPECT_TRUE(skills[i]->isReady());
+        }
+    };
+    holdsKinds(ConfigurationObjects::ultimateSkills, ConfigurationObjects::ultimateSkillKinds);
+    holdsKinds(ConfigurationObjects::candySkills, ConfigurationObjects::candySkillKinds);
+    holdsKinds(ConfigurationObjects::iceSkills, ConfigurationObjects::iceSkillKinds);
+    holdsKinds(ConfigurationObjects::airSkills, ConfigurationObjects::airSkillKinds);
+    holdsKinds(ConfigurationObjects::fireSkills, ConfigurationObjects::fireSkillKinds);
+    const auto firstCandy = ConfigurationObjects::candySkills[0];
+    runStartupPass();
+    EXPECT_EQ(ConfigurationObjects::candySkills[0], firstCandy) << "made once";
 
     EXPECT_EQ(Level::wallRect.width, 192);
     EXPECT_EQ(Level::wallRect.height, 168);
