@@ -32,6 +32,7 @@ Leap leap(Scenario& s, bool abomination = false) {
     hero->currentSkill = jump;
     jump->setCasting(true);
     s.game().addTorch(hero);
+    hero->shouldPassTurn = false;   // the tap that cast it
     hero->jumpDirection = TiltedDirection::TNE;
     hero->setDisabledJump(true);
     hero->jumpToTile(s.tile(1, 0), TiltedDirection::TNE);
@@ -95,6 +96,23 @@ TEST(HeroJump, ASquidThrowsHimBackAndAJellyLaunchesHim) {
         EXPECT_NE(hero->getTile(), s.tile(1, 0)) << "the jelly launched him on";
         EXPECT_FALSE(hero->usingASkill());
     }
+}
+
+TEST(HeroJump, TheStepOffOpenWaterEndsTheJumpOnLandWithAVortex) {
+    Scenario s(". ~ .\n.K .");
+    auto [hero, jump] = leap(s);
+    s.run(0.6);
+    ASSERT_TRUE(hero->usingASkill());
+    hero->setDisabledJump(true);
+    hero->stepToTile(s.tile(2, 0), TiltedDirection::TN);
+    s.run(0.6);
+    EXPECT_EQ(s.tile(2, 0)->getActor(), hero);
+    EXPECT_TRUE(s.tile(2, 0)->hasCurrent());
+    EXPECT_FALSE(hero->usingASkill());
+    EXPECT_FALSE(jump->isReady());
+    EXPECT_FALSE(hero->jumpDirection);
+    EXPECT_FALSE(hero->isDrowning());
+    EXPECT_EQ(s.emptied, 0) << "the jump is a cast: the turn is still his";
 }
 
 TEST(HeroJump, AnOrbOnTheTargetIsTakenAtTheTakeOff) {

@@ -1,0 +1,130 @@
+// Ten whole turns of the hero against monsters of the rat, bat and brute rows, headless, with a
+// turn engine run on the harness: the torch list and the movers are balanced after every action.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/Utils.h"
+#include "game/playercharacters/HeroSupport.h"
+#include "levels/Level.h"
+#include "levels/Tile.h"
+#include "monsters/ActorFactory.h"
+#include "monsters/Monster.h"
+#include "world/TileLocator.h"
+
+using namespace kelto;
+using namespace kelto::test;
+
+namespace {
+
+/// The turn engine of the game screen, as far as a board needs it: each time the torch list empties,
+/// the next monster of the turn list acts; with none left the turn closes (upkeep, the hero takes the
+/// torch, the list is filled again nearest last, since it is taken from its end).
+class TurnEngineOnTheHarness {
+public:
+    explicit TurnEngineOnTheHarness(Scenario& s) : s_(s) {
+        s.game().onTorchListEmpty = [this] { next(); };
+        s.services.onAddMonstersToTurnList = [this] { fill(); };
+    }
+
+    int turns = 0;
+
+    void fill() {
+        auto& lv = s_.level();
+        lv.listOfMonstersToTakeTurn = lv.getCopyOfMonsterList();
+        const Player* hero = Registry::player;
+        std::stable_sort(lv.listOfMonstersToTakeTurn.begin(), lv.listOfMonstersToTakeTurn.end(),
+                         [hero](const auto& a, const auto& b) {
+                             return hero && Utils::getDistanceFromActorToActor(*a, *hero) >
+                                                Utils::getDistanceFromActorToActor(*b, *hero);
+                         });
+    }
+
+private:
+    void next() {
+        auto& lv = s_.level();
+        if (!lv.listOfMonstersToTakeTurn.empty()) {
+            auto m = lv.listOfMonstersToTakeTurn.back();
+            lv.listOfMonstersToTakeTurn.pop_back();
+            m->nowTakingTurn();
+            m->takeTurn();
+            return;
+        }
+        ++turns;
+        s_.game().addTorch(s_.hero());
+        const auto upkeeps = s_.game().listOfUpkeepables;
+        for (const auto& u : upkeeps) u->upkeep();
+        fill();
+    }
+
+    Scenario& s_;
+};
+
+/// The hero's choice for a turn: bump a neighbour that can be bumped, else walk toward the nearest
+/// monster, else any walk; none when he is boxed in.
+std::optional<Direction> choose(const Player& hero, const Level& level) {
+    const auto& tile = hero.getTile();
+    for (Direction d : kAllDirections) {
+        auto t = TileLocator::newTileInDirection(d, tile);
+        if (auto a = t ? t->getActor() : nullptr; a && a->canBeAttacked(d)) return d;
+    }
+    std::shared_ptr<Monster> nearest;
+    for (const auto& m : level.listOfMonsters)
+        if (!nearest || hero.distanceToActor(*m) < hero.distanceToActor(*nearest)) nearest = m;
+    std::optional<Direction> any;
+    for (Direction d : kAllDirections) {
+        auto t = TileLocator::newTileInDirection(d, tile);
+        if (!hero.canWalkToTileForTurn(t)) continue;
+        if (!any) any = d;
+        if (nearest && Utils::getDistance(*t, *nearest->getTile()) < hero.distanceToActor(*nearest)) return d;
+    }
+    return any;
+}
+
+} // namespace
+
+TEST(HeroTurns, TenTurnsAgainstRatsBatsAndABruteStayBalanced) {
+    Scenario s(R"(
+        ~ ~ ~ ~ ~ ~ ~ ~ ~
+        ~ . . . . . . . ~
+        ~ . . . . . . . ~
+        ~ . . . . . . . ~
+        ~ . . . . . . . ~
+        ~ . . . . . . . ~
+        ~ ~ ~ ~ ~ ~ ~ ~ ~)");
+    TurnEngineOnTheHarness engine(s);
+    auto hero = std::static_pointer_cast<Player>(ActorFactory::newActor(ActorType::KELTO, s.tile(4, 3)));
+    ASSERT_EQ(Registry::player, hero.get());
+    const struct {
+        ActorType kind;
+        int x, y;
+    } monsters[] = {
+        {ActorType::Rat, 2, 1}, {ActorType::Rat, 7, 5}, {ActorType::Bat, 6, 1},
+        {ActorType::Bat, 1, 4}, {ActorType::Brute, 5, 3},
+    };
+    for (const auto& m : monsters) {
+        auto a = ActorFactory::newActor(m.kind, s.tile(m.x, m.y));
+        a->awake = true;
+    }
+    ASSERT_EQ(s.level().listOfMonsters.size(), 5u);
+    hero->checkSleepingActors();
+    engine.fill();
+    s.game().addTorch(hero);
+
+    for (int turn = 1; turn <= 10; ++turn) {
+        ASSERT_EQ(s.game().torchHolders, std::vector<std::shared_ptr<Actor>>{hero}) << "turn " << turn;
+        const auto d = choose(*hero, s.level());
+        ASSERT_TRUE(d) << "boxed in at turn " << turn;
+        hero->handleClick(tap(*d));
+        s.settle(5);
+        ASSERT_TRUE(s.level().listOfMovers.empty()) << "turn " << turn;
+        EXPECT_EQ(engine.turns, turn) << "each action closed one turn";
+        EXPECT_FALSE(hero->isDead());
+        for (const auto& m : s.level().listOfMonsters) {
+            ASSERT_TRUE(m->getTile()) << "turn " << turn;
+            EXPECT_EQ(m->getTile()->getActor(), m) << "a monster stands in its tile's slot, turn " << turn;
+        }
+        EXPECT_EQ(hero->getTile()->getActor(), hero) << "turn " << turn;
+    }
+    EXPECT_LT(s.level().listOfMonsters.size(), 5u) << "bumps into the water drowned some";
+}
