@@ -224,11 +224,13 @@ void Actor::die() {
 
 void Actor::displayFloatingText(int points) { FloatingText::newText(points, getTile()); }
 
-void Actor::shake() {
+void Actor::shake() { shakeBy(5); }
+
+void Actor::shakeBy(double distance) {
     if (!sprite_) return;
     const double x = sprite_->x;
-    plat::Tweener::to(sprite_, 0.1, {{plat::Prop::X, x + 5}})->overwrite(false);
-    plat::Tweener::to(sprite_, 0.1, {{plat::Prop::X, x - 5}})->delay(0.07).overwrite(false);
+    plat::Tweener::to(sprite_, 0.1, {{plat::Prop::X, x + distance}})->overwrite(false);
+    plat::Tweener::to(sprite_, 0.1, {{plat::Prop::X, x - distance}})->delay(0.07).overwrite(false);
     plat::Tweener::to(sprite_, 0.1, {{plat::Prop::X, x}})->delay(0.07).overwrite(false);
 }
 

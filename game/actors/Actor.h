@@ -229,6 +229,8 @@ protected:
     void puffSmoke();
     /// Shows a status's look when it is first added.
     void applyStatusLook(StatusType type, int duration);
+    /// Three short tweens of the sprite's x: out by distance, to the other side and back.
+    void shakeBy(double distance);
     /// Runs fn on this actor when a tween ends, unless the actor is gone by then.
     std::function<void()> later(void (Actor::*fn)());
     /// Set by the first death; a dead actor's pending steps are dropped.

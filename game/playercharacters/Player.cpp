@@ -201,13 +201,7 @@ void Player::playCantDoThatFeedback() {
     SoundManager::play("backButtonPress");
 }
 
-void Player::shake() {
-    if (!sprite_) return;
-    const double x = sprite_->x;
-    plat::Tweener::to(sprite_, 0.1, {{plat::Prop::X, x + kShakeDistance}})->overwrite(false);
-    plat::Tweener::to(sprite_, 0.1, {{plat::Prop::X, x - kShakeDistance}})->delay(0.07).overwrite(false);
-    plat::Tweener::to(sprite_, 0.1, {{plat::Prop::X, x}})->delay(0.07).overwrite(false);
-}
+void Player::shake() { shakeBy(kShakeDistance); }
 
 void Player::loseTurnToThaw() {
     auto keep = self();

@@ -203,6 +203,9 @@ protected:
     void markCameraBaseline();
     /// Gives the torch up whatever shouldPassTurn says: a hit that moved nothing ends his part.
     void giveUpTorchNow();
+    /// After a drowning or running out of moves: the monsters' turns start over, a jump ends, and
+    /// with barrier left he is away for a second with the message; false when he has none left.
+    bool awayUntilReturn(const std::string& message);
     /// Runs fn on the hero after seconds on the tweening clock, unless he is gone by then.
     void after(double seconds, void (Player::*fn)());
 };

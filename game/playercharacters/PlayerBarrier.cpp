@@ -147,19 +147,24 @@ void Player::drown() {
     removeAllEffects();
     hideSprite();
     EffectFactory::newEffect(EffectType::Splash, tile);
-    if (Level* level = Registry::level()) level->emptyTurnList();
-    Service<TurnEngine>::get().addMonstersToTurnList();
-    if (jumpDirection) endedJumpEarly();
-    if (hp > 0) {
-        systemMessage("Fell into the water.");
-        Service<HudActivity>::get().becomeInactive();
-        after(kReturnDelay, &Player::undrown);
-        removeAllEffects();
-    } else {
+    if (!awayUntilReturn("Fell into the water.")) {
         hp = 0;
         Service<HudBarrier>::get().updateHp();
         hideSprite();
     }
+}
+
+bool Player::awayUntilReturn(const std::string& message) {
+    // Every monster acts again after his next action, those that had acted this turn too.
+    if (Level* level = Registry::level()) level->emptyTurnList();
+    Service<TurnEngine>::get().addMonstersToTurnList();
+    if (jumpDirection) endedJumpEarly();
+    if (hp <= 0) return false;
+    systemMessage(message);
+    Service<HudActivity>::get().becomeInactive();
+    after(kReturnDelay, &Player::undrown);
+    removeAllEffects();
+    return true;
 }
 
 std::shared_ptr<Tile> Player::getReturnTile() const {
@@ -233,17 +238,8 @@ void Player::outOfMoves() {
     removeAllEffects();
     hideSprite();
     EffectFactory::newEffect(EffectType::WarpOut, getTile());
-    if (Level* level = Registry::level()) level->emptyTurnList();
-    Service<TurnEngine>::get().addMonstersToTurnList();
-    if (jumpDirection) endedJumpEarly();
-    if (hp > 0) {
-        systemMessage("No moves. Lose 1 Barrier and return to start.");
-        Service<HudActivity>::get().becomeInactive();
-        after(kReturnDelay, &Player::undrown);
-        removeAllEffects();
-    } else {
+    if (!awayUntilReturn("No moves. Lose 1 Barrier and return to start."))
         systemMessage("No moves. Less than 1 barrier left; warping out.");
-    }
 }
 
 // ---- Defeat ----
