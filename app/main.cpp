@@ -1,17 +1,15 @@
 // The desktop entry: reads the command line, opens the window and runs the
 // loader, which starts the game.
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "assets/AssetNames.h"
 #include "core/Registry.h"
 #include "plat/Assets.h"
+#include "plat/LaunchClock.h"
 #include "plat/Runtime.h"
 #include "shell/Main.h"
 #include "shell/Startup.h"
@@ -35,18 +33,6 @@ void printHelp() {
         "  SDL_VIDEODRIVER     dummy runs the game without a window\n"
         "Saves are kept in $XDG_DATA_HOME/Kelto/Kelto/ (by default ~/.local/share/Kelto/Kelto/), one\n"
         "<store>.store file each.\n");
-}
-
-// Milliseconds since the launch time the caller put into KELTO_LAUNCH_NS (CLOCK_REALTIME), so that
-// loading the program counts too (scripts/bench); since main's entry without it.
-double sinceLaunch(std::chrono::steady_clock::time_point mainEntry) {
-    if (const char* launch = std::getenv("KELTO_LAUNCH_NS")) {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        const double ns = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
-        return (ns - std::strtod(launch, nullptr)) / 1e6;
-    }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntry).count();
 }
 
 constexpr int kMinWidth = 160, kMinHeight = 240, kMaxSide = 8192;
@@ -130,10 +116,8 @@ int main(int argc, char** argv) {
                 if (!std::dynamic_pointer_cast<kelto::TitleState>(title) || !title->isOnStage() ||
                     !runtime.display().isStarted())
                     return;
-                rusage use{};
-                getrusage(RUSAGE_SELF, &use);
-                std::printf("first title frame after %.1f ms\npeak memory %.1f MiB\n", sinceLaunch(processStart),
-                            static_cast<double>(use.ru_maxrss) / 1024.0);
+                std::printf("first title frame after %.1f ms\npeak memory %.1f MiB\n",
+                            plat::msSinceLaunch(processStart), plat::peakMemoryMiB());
                 std::fflush(stdout);
                 runtime.exit();
             });

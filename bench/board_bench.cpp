@@ -17,26 +17,13 @@
 #include "plat/Render.h"
 #include "plat/Runtime.h"
 #include "states/GameState.h"
-#include "terrain/TerrainFactory.h"
 #include "world/DisplayOrder.h"
 
 using namespace kelto;
 
 namespace {
 
-bool atlasesReady() {
-    static const bool ok = [] {
-        std::string error;
-        if (!testboard::loadAtlases(KELTO_DATA_DIR, error)) return false;
-        // The atlases' pages must go before the renderer's page registry does.
-        std::atexit([] {
-            Registry::gameState.reset();
-            TerrainFactory::releaseAll();
-        });
-        return true;
-    }();
-    return ok;
-}
+bool atlasesReady() { return testboard::loadAtlasesOnce(KELTO_DATA_DIR); }
 
 void BoardBuildAndDraw(benchmark::State& state) {
     if (!atlasesReady()) return state.SkipWithError("no generated atlases");

@@ -13,24 +13,12 @@
 #include "levels/Level.h"
 #include "plat/Services.h"
 #include "states/GameState.h"
-#include "terrain/TerrainFactory.h"
 
 using namespace kelto;
 
 namespace {
 
-bool atlasesReady() {
-    static const bool ok = [] {
-        std::string error;
-        if (!testboard::loadAtlases(KELTO_DATA_DIR, error)) return false;
-        std::atexit([] {
-            Registry::gameState.reset();
-            TerrainFactory::releaseAll();
-        });
-        return true;
-    }();
-    return ok;
-}
+bool atlasesReady() { return testboard::loadAtlasesOnce(KELTO_DATA_DIR); }
 
 /// Levels 1 to 10 of a game, again and again: the tables and the strip grow with the level.
 template <class G>

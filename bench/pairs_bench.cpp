@@ -34,7 +34,6 @@
 #include "progress/SavedClasses.h"
 #include "save/SerializationManager.h"
 #include "states/GameState.h"
-#include "terrain/TerrainFactory.h"
 
 using namespace kelto;
 
@@ -48,8 +47,7 @@ bool windowed() { return std::getenv("KELTO_BENCH_WINDOWED") != nullptr; }
 
 bool dataReady() {
     static const bool ok = [] {
-        std::string error;
-        if (!testboard::loadAtlases(KELTO_DATA_DIR, error)) return false;
+        if (!testboard::loadAtlasesOnce(KELTO_DATA_DIR)) return false;
         plat::RuntimeConfig cfg;
         cfg.headless = !windowed();
         cfg.realAudio = false;
@@ -57,12 +55,7 @@ bool dataReady() {
         cfg.windowHeight = kWindowH;
         if (!plat::Runtime::get().init(cfg)) return false;
         registerSavedClasses();
-        // The atlases' pages must go before the renderer's page registry does.
-        std::atexit([] {
-            Registry::gameState.reset();
-            TerrainFactory::releaseAll();
-            plat::Runtime::get().shutdown();
-        });
+        std::atexit([] { plat::Runtime::get().shutdown(); });
         return true;
     }();
     return ok;

@@ -1,5 +1,6 @@
 // The yardstick of the game's start-up: a bare SDL program that does what any
-// game must before its first frame, with nothing of ours in between. It opens
+// game must before its first frame, with nothing of ours in between (only the
+// clock of plat/LaunchClock.h, a header, is shared with the game). It opens
 // video and audio, a 360 x 640 window with the renderer the game would pick,
 // decodes the pictures the game decodes before its title and uploads them,
 // then presents one frame and prints the time and the peak memory, in the same
@@ -9,30 +10,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
-namespace {
-
-// Milliseconds since the launch time the caller put into KELTO_LAUNCH_NS (CLOCK_REALTIME), so
-// that loading the program counts too; since main's entry without it.
-double sinceLaunch(std::chrono::steady_clock::time_point mainEntry) {
-    if (const char* launch = std::getenv("KELTO_LAUNCH_NS")) {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        const double ns = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
-        return (ns - std::strtod(launch, nullptr)) / 1e6;
-    }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntry).count();
-}
-
-} // namespace
+#include "plat/LaunchClock.h"
 
 int main(int argc, char** argv) {
     const auto mainEntry = std::chrono::steady_clock::now();
@@ -78,10 +62,8 @@ int main(int argc, char** argv) {
     SDL_RenderClear(r);
     SDL_RenderCopy(r, textures.front(), nullptr, nullptr);
     SDL_RenderPresent(r);
-    const double ms = sinceLaunch(mainEntry);
-    rusage use{};
-    getrusage(RUSAGE_SELF, &use);
-    std::printf("first title frame after %.1f ms\npeak memory %.1f MiB\n", ms, use.ru_maxrss / 1024.0);
+    std::printf("first title frame after %.1f ms\npeak memory %.1f MiB\n", plat::msSinceLaunch(mainEntry),
+                plat::peakMemoryMiB());
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(window);

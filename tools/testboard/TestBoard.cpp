@@ -1,6 +1,7 @@
 #include "TestBoard.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "actors/Actor.h"
 #include "shell/StartupPass.h"
@@ -31,6 +32,19 @@ bool loadAtlases(const std::string& dataDir, std::string& error) {
         return false;
     }
     return true;
+}
+
+bool loadAtlasesOnce(const std::string& dataDir) {
+    static const bool ok = [&] {
+        std::string error;
+        if (!loadAtlases(dataDir, error)) return false;
+        std::atexit([] {
+            Registry::gameState.reset();
+            TerrainFactory::releaseAll();
+        });
+        return true;
+    }();
+    return ok;
 }
 
 int tilesetCode(const std::string& name) {

@@ -18,6 +18,10 @@ namespace kelto::testboard {
 /// false with a message when a file is missing or bad.
 bool loadAtlases(const std::string& dataDir, std::string& error);
 
+/// loadAtlases once per process, for benchmarks: the game state and the resources it read are
+/// released at exit, before the renderer's page registry goes; false when they cannot be read.
+bool loadAtlasesOnce(const std::string& dataDir);
+
 /// The tileset code of a name ("cellar", "dungeon", "sewer", "caves" or "cave", "castle"); -1 for others.
 int tilesetCode(const std::string& name);
 

@@ -1,0 +1,32 @@
+#pragma once
+// The two start-up figures that the game and its bare yardstick both print: the time since the
+// program was launched and the peak memory by then. Header only, so that the bare program can
+// use it without linking anything of ours.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
+namespace plat {
+
+/// Milliseconds since the launch time the caller put into KELTO_LAUNCH_NS (nanoseconds of
+/// CLOCK_REALTIME), so that loading the program counts too; since mainEntry without it.
+inline double msSinceLaunch(std::chrono::steady_clock::time_point mainEntry) {
+    if (const char* launch = std::getenv("KELTO_LAUNCH_NS")) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double ns = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+        return (ns - std::strtod(launch, nullptr)) / 1e6;
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntry).count();
+}
+
+/// The process's peak resident memory so far, in MiB.
+inline double peakMemoryMiB() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return static_cast<double>(use.ru_maxrss) / 1024.0;
+}
+
+} // namespace plat
