@@ -1,5 +1,6 @@
 // The level builders: one play-mode level per difficulty, the rebuilds of
-// blocked boards included, with the share of levels that needed one.
+// blocked boards included, with the share of levels that needed one; and
+// each debug package built on a new level.
 // Medians: run with --benchmark_filter=Generation --benchmark_repetitions=9.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,8 @@
 #include "TestBoard.h"
 #include "config/Configuration.h"
 #include "core/Registry.h"
+#include "generation/DebugLevelGenerator.h"
+#include "generation/DebugLevelPackageManager.h"
 #include "generation/DifficultyGenerators.h"
 #include "levels/Level.h"
 #include "plat/Services.h"
@@ -55,5 +58,27 @@ BENCHMARK(GenerationNormalLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerationHardLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerationMasterLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerationMadnessLevel)->Unit(benchmark::kMillisecond);
+
+void GenerationDebugPackage(benchmark::State& state) {
+    if (!atlasesReady()) return state.SkipWithError("no generated atlases");
+    Registry::difficulty = Configuration::DEBUG;
+    auto& manager = DebugLevelPackageManager::getInstance();
+    manager.selectDebugLevelPackage(static_cast<int>(state.range(0)));
+    Registry::gameState = std::make_shared<GameState>();
+    auto generator = std::make_shared<DebugLevelGenerator>();
+    Registry::gameState->generator = generator;
+    for (auto _ : state) {
+        auto level = generator->createLevel();
+        benchmark::DoNotOptimize(level->listOfActors.size());
+        state.PauseTiming();
+        Registry::gameState->listOfUpkeepables.clear();
+        state.ResumeTiming();
+    }
+    manager.selectDebugLevelPackage(DebugLevelPackageManager::kSelectedAtStart);
+    Registry::gameState->generator.reset();
+    Registry::gameState.reset();
+    Registry::difficulty = Configuration::STORY;
+}
+BENCHMARK(GenerationDebugPackage)->DenseRange(0, 58)->Unit(benchmark::kMicrosecond);
 
 } // namespace
