@@ -3,40 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
 #include "actors/Actor.h"
-#include "behaviors/deathbehaviors/DeathBehavior.h"
-#include "behaviors/weightclasses/WeightClass.h"
+#include "assets/AssetNames.h"
+#include "config/Configuration.h"
+#include "config/ConfigurationObjects.h"
 #include "core/Registry.h"
-#include "game/levels/BoardFixture.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
+#include "monsters/ActorFactory.h"
 #include "monsters/Monster.h"
 #include "monsters/Slime.h"
 #include "monsters/Squid.h"
 #include "plat/Audio.h"
 #include "plat/Clock.h"
+#include "plat/Services.h"
 #include "plat/Runtime.h"
 #include "plat/Timers.h"
 #include "plat/Tween.h"
 #include "playercharacters/Player.h"
-#include "playercharacters/PrinceKelto.h"
-#include "config/Configuration.h"
 #include "progress/SavedClasses.h"
-#include "services/Service.h"
-#include "services/UpkeepList.h"
-#include "skills/SkillFactory.h"
-#include "config/ConfigurationObjects.h"
 #include "sound/SoundManager.h"
 #include "states/GameState.h"
-#include "terrain/BubblingWater.h"
-#include "terrain/Current.h"
-#include "terrain/ExitTile.h"
-#include "terrain/Flame.h"
-#include "terrain/Floe.h"
-#include "terrain/Orb.h"
+#include "plat/Assets.h"
+#include "plat/Atlas.h"
+#include "skills/SkillFactory.h"
 #include "terrain/Scroll.h"
 #include "terrain/TerrainFactory.h"
 #include "world/TileLocator.h"
@@ -47,79 +42,103 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-/// An actor letter's kind and the values the catalogue gives it.
-struct Kind {
-    ActorType type;
-    const char* name;
-    int weightCode;
-    std::function<std::shared_ptr<WeightClass>(Actor*)> weight;
-};
-
-const std::map<char, Kind>& actorLetters() {
-    auto light = [](Actor* a) { return std::make_shared<Lightweight>(a); };
-    static const std::map<char, Kind> kinds{
-        {'K', {ActorType::KELTO, "Prince Kelto", Actor::TYPICAL, light}},
-        {'R', {ActorType::Rat, "Rat", Actor::TYPICAL, light}},
-        {'L', {ActorType::BlackRat, "Licorice Rat", Actor::TYPICAL, light}},
-        {'B', {ActorType::Bat, "Bat", Actor::FLIER, [](Actor* a) { return std::make_shared<Flier>(a); }}},
-        {'H', {ActorType::Brute, "Brute", Actor::HEAVY, [](Actor* a) { return std::make_shared<Heavy>(a); }}},
-        {'Y', {ActorType::Yeti, "Yeti", Actor::YETIWEIGHT, [](Actor* a) { return std::make_shared<YetiWeight>(a); }}},
-        {'P', {ActorType::Pillar, "Pillar", Actor::S_HEAVY, [](Actor* a) { return std::make_shared<SHeavy>(a); }}},
-        {'J', {ActorType::Slime, "Jelly", Actor::TYPICAL, light}},
-        {'C', {ActorType::Cover, "Cover", Actor::TYPICAL, [](Actor* a) { return std::make_shared<Coverweight>(a); }}},
+/// The kind of each actor letter (the factory gives it the catalogue's values).
+const std::map<char, ActorType>& actorLetters() {
+    static const std::map<char, ActorType> kinds{
+        {'K', ActorType::KELTO}, {'R', ActorType::Rat},    {'L', ActorType::BlackRat}, {'B', ActorType::Bat},
+        {'H', ActorType::Brute}, {'Y', ActorType::Yeti},   {'P', ActorType::Pillar},   {'J', ActorType::Slime},
+        {'C', ActorType::Cover}, {'A', ActorType::Argo},   {'G', ActorType::King},
     };
     return kinds;
 }
 
-std::shared_ptr<plat::MovieClip> clip() { return TerrainFactory::newClip(TerrainFactory::textureAtlas, "actor_", 10); }
-
-template <class T>
-std::shared_ptr<T> lay(TerrainType type, const std::shared_ptr<Tile>& tile, Level&) {
-    const bool onWater = type == TerrainType::Floe && tile->isWater();
-    return std::static_pointer_cast<T>(TerrainFactory::newTerrain(type, tile, false, onWater));
+/// The letters of the two slots that are not the solid actor's: a flattened jelly and a squid.
+const std::map<char, ActorType>& slotLetters() {
+    static const std::map<char, ActorType> kinds{{'s', ActorType::Slime}, {'q', ActorType::Squid}};
+    return kinds;
 }
 
-/// Terrain letters: how each is laid on a tile and how it is seen there.
+/// An atlas holding every frame of the names given (a clip prefix gets its frames numbered from
+/// 0001), each the same small square, so that the game's clip names resolve as on the generated atlas.
+std::shared_ptr<plat::TextureAtlas> listedAtlas(const char* imagePath, const std::map<std::string, int>& prefixes,
+                                                const std::vector<std::string>& exact) {
+    auto page = plat::Bitmap::blank(20, 20, 0xFFFF00FF);
+    std::string xml = std::string("<TextureAtlas imagePath=\"") + imagePath + "\">";
+    auto frame = [&xml](const std::string& name) {
+        xml += "<SubTexture name=\"" + name + "\" x=\"0\" y=\"0\" width=\"20\" height=\"20\"/>";
+    };
+    for (const auto& [prefix, frames] : prefixes)
+        for (int i = 1; i <= frames; ++i) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%04d", i);
+            frame(prefix + number);
+        }
+    for (const auto& name : exact) frame(name);
+    xml += "</TextureAtlas>";
+    return std::make_shared<plat::TextureAtlas>(plat::Texture::fromBitmap(*page), xml);
+}
+
+template <class List>
+void collect(const List& names, std::map<std::string, int>& prefixes, std::vector<std::string>& exact) {
+    for (const assetnames::AtlasName& n : names) {
+        if (n.lookup == assetnames::Lookup::Exact) {
+            exact.emplace_back(n.name);
+        } else {
+            int& frames = prefixes[std::string(n.name)];
+            frames = std::max({frames, n.minFrames, 1});
+        }
+    }
+}
+
+/// The character atlas: every actor, terrain and effect clip of the asset list, and the harness's
+/// own "actor_" clip.
+const std::shared_ptr<plat::TextureAtlas>& characterAtlas() {
+    static const auto atlas = [] {
+        std::map<std::string, int> prefixes{{Scenario::actorClipPrefix, 3}};
+        std::vector<std::string> exact;
+        collect(assetnames::kActors, prefixes, exact);
+        collect(assetnames::kTerrain, prefixes, exact);
+        collect(assetnames::kEffects, prefixes, exact);
+        return listedAtlas("KeltoCharacters.png", prefixes, exact);
+    }();
+    return atlas;
+}
+
+/// The wall atlas: the per-tileset features (exits, orbs, splashes, pillars) and the other wall-sheet clips.
+const std::shared_ptr<plat::TextureAtlas>& wallAtlas() {
+    static const auto atlas = [] {
+        std::map<std::string, int> prefixes;
+        std::vector<std::string> exact;
+        for (auto set : assetnames::kTilesets)
+            for (auto feature : assetnames::kTileFeatures) prefixes[std::string(set) + std::string(feature)] = 2;
+        collect(assetnames::kWallOthers, prefixes, exact);
+        return listedAtlas("wallsheet.png", prefixes, exact);
+    }();
+    return atlas;
+}
+
+std::shared_ptr<plat::MovieClip> clip() {
+    return TerrainFactory::newClip(TerrainFactory::textureAtlas, Scenario::actorClipPrefix, 10);
+}
+
+/// Terrain letters: how each is laid on a tile (by the tile's own rules) and how it is seen there.
 struct TerrainLetter {
     char letter;
-    std::function<void(const std::shared_ptr<Tile>&, Level&)> lay;
+    std::function<void(Tile&)> lay;
     std::function<bool(const Tile&)> present;
 };
 
 const std::vector<TerrainLetter>& terrainLetters() {
     static const std::vector<TerrainLetter> letters{
-        {'f', [](const auto& t, Level& l) { t->floe = lay<Floe>(TerrainType::Floe, t, l); },
-         [](const Tile& t) { return t.hasFloe(); }},
-        {'v', [](const auto& t, Level& l) { t->current = lay<Current>(TerrainType::Current, t, l); },
-         [](const Tile& t) { return t.hasCurrent(); }},
-        {'h', [](const auto& t, Level& l) { t->flame = lay<Flame>(TerrainType::Flame, t, l); },
-         [](const Tile& t) { return t.hasFlame(); }},
-        {'x',
-         [](const auto& t, Level& l) {
-             auto e = lay<ExitTile>(TerrainType::ExitTile, t, l);
-             e->active = true;
-             t->exitTile = e;
-             t->isExit = true;
-         },
-         [](const Tile& t) { return t.isAnExit(); }},
-        {'o',
-         [](const auto& t, Level& l) {
-             auto o = lay<Orb>(TerrainType::Orb, t, l);
-             o->active = true;
-             t->orb = o;
-         },
-         [](const Tile& t) { return t.hasOrb(); }},
-        {'c', [](const auto& t, Level& l) { t->scroll = lay<Scroll>(TerrainType::Scroll, t, l); },
-         [](const Tile& t) { return t.hasScroll() && !t.scroll.lock()->isNote(); }},
-        {'n', [](const auto& t, Level& l) { t->scroll = lay<Scroll>(TerrainType::Note, t, l); },
-         [](const Tile& t) { return t.hasScroll() && t.scroll.lock()->isNote(); }},
-        {'m',
-         [](const auto& t, Level& l) {
-             auto mark = lay<BubblingWater>(TerrainType::BubblingWater, t, l);
-             t->bubblingWater = mark;
-             l.bubblingWater = mark;
-         },
-         [](const Tile& t) { return t.isBubbling(); }},
+        {'f', [](Tile& t) { t.addFloe(); }, [](const Tile& t) { return t.hasFloe(); }},
+        {'v', [](Tile& t) { t.addCurrent(); }, [](const Tile& t) { return t.hasCurrent(); }},
+        {'h', [](Tile& t) { t.addFlame(); }, [](const Tile& t) { return t.hasFlame(); }},
+        {'x', [](Tile& t) { t.giveExit(); }, [](const Tile& t) { return t.isAnExit(); }},
+        {'o', [](Tile& t) { t.giveOrb(); }, [](const Tile& t) { return t.hasActiveOrb(); }},
+        {'c', [](Tile& t) { t.addScroll(); }, [](const Tile& t) { return t.hasScroll() && !t.scroll.lock()->isNote(); }},
+        {'n', [](Tile& t) { t.addNote(); }, [](const Tile& t) { return t.hasScroll() && t.scroll.lock()->isNote(); }},
+        // A drowning on a tile without the mark moves the level's one mark there.
+        {'m', [](Tile& t) { t.tallyDrowning(); }, [](const Tile& t) { return t.isBubbling(); }},
         {'s', nullptr, [](const Tile& t) { return t.hasSlime(); }},
         {'q', nullptr, [](const Tile& t) { return t.hasSquid(); }},
     };
@@ -132,12 +151,11 @@ std::optional<Direction> directionNamed(const std::string& n) {
     return std::nullopt;
 }
 
-void placeMonster(const std::shared_ptr<Monster>& m, Level& level) {
-    level.listOfActors.push_back(m);
-    level.listOfMonsters.push_back(m);
-    level.add(m, false);
-    m->adjustBitmap();
-    Service<UpkeepList>::get().addUpkeepable(m);
+/// A factory-made actor as the harness shows it: awake, with the clips of the frozen look.
+void prepare(Actor& actor) {
+    actor.awake = true;
+    for (const char* look : {"frozen", "cracked"})
+        if (!actor.movieClips || !actor.movieClips->count(look)) actor.addMovieClip(clip(), look);
 }
 
 } // namespace
@@ -146,10 +164,11 @@ Scenario::Scenario(const std::string& fixture) {
     plat::Random::seed(7);
     registerSavedClasses();
     TileLocator::initNeighbors();
-    TerrainFactory::wallAtlas = makeWallAtlas();
-    TerrainFactory::textureAtlas = makeCharacterAtlas();
+    TerrainFactory::wallAtlas = wallAtlas();
+    TerrainFactory::textureAtlas = characterAtlas();
     plat::Audio::setBackend(plat::Audio::makeRecorder());
     plat::Audio::clearRecorded();
+    Registry::inputMode = Configuration::GAME;
     // The shared candy spells a candy letter draws from, as the start-up pass makes them.
     if (ConfigurationObjects::candySkills.empty() || !ConfigurationObjects::candySkills.front()) {
         ConfigurationObjects::candySkills.clear();
@@ -162,7 +181,6 @@ Scenario::Scenario(const std::string& fixture) {
     game_->level->fillMatrixWithNewTiles();
     services.level = game_->level;
     game_->onTorchListEmpty = [this] { ++emptied; };
-    Level& lv = *game_->level;
 
     std::istringstream rows(fixture);
     std::string line;
@@ -185,64 +203,28 @@ Scenario::Scenario(const std::string& fixture) {
             else if (ground == '#') t->makeWall();
             else if (ground != '~') throw std::invalid_argument("fixture cell without ground: " + token);
             std::shared_ptr<Actor> actor;
+            std::vector<const TerrainLetter*> laid;
             for (; i < token.size(); ++i) {
                 const char c = token[i];
                 auto letter = std::find_if(terrainLetters().begin(), terrainLetters().end(),
                                            [c](const TerrainLetter& l) { return l.letter == c; });
-                if (c == 's' || c == 'q') {
-                    std::shared_ptr<Monster> m;
-                    if (c == 's') {
-                        auto s = std::make_shared<Slime>(ActorType::Slime, clip());
-                        s->flattened = true;
-                        s->properName = "Jelly";
-                        t->addSlime(s);
-                        m = s;
-                    } else {
-                        auto q = std::make_shared<Squid>(ActorType::Squid, clip());
-                        q->properName = "Squid";
-                        q->weightClass = Actor::SWIMMER;
-                        q->setWeightClassObject(std::make_shared<Swimmer>(q.get()));
-                        t->addSquid(q);
-                        m = q;
+                if (auto slot = slotLetters().find(c); slot != slotLetters().end()) {
+                    auto m = ActorFactory::newActor(slot->second, t);
+                    prepare(*m);
+                    if (auto slime = std::dynamic_pointer_cast<Slime>(m)) {
+                        t->removeActor(slime.get());
+                        slime->flattened = true;
+                        t->addSlime(slime);
                     }
-                    m->hp = m->maxHp = 1;
-                    m->awake = true;
-                    m->restoreDeathBehavior();
-                    m->setTile(t);
-                    placeMonster(m, lv);
                 } else if (letter != terrainLetters().end()) {
-                    letter->lay(t, lv);
+                    letter->lay(*t);
+                    laid.push_back(&*letter);
                 } else if (auto k = actorLetters().find(c); k != actorLetters().end()) {
-                    const Kind& kind = k->second;
-                    if (kind.type == ActorType::KELTO) {
-                        auto hero = std::make_shared<PrinceKelto>();
-                        hero->offset = Configuration::keltoSpriteOffset;
-                        Registry::player = hero.get();
-                        actor = hero;
-                    } else if (kind.type == ActorType::Slime) {
-                        actor = std::make_shared<Slime>(kind.type, clip());
-                    } else {
-                        actor = std::make_shared<Monster>(kind.type, clip());
-                    }
-                    actor->properName = kind.name;
-                    actor->hp = actor->maxHp = kind.type == ActorType::KELTO ? 7 : 1;
-                    actor->awake = true;
-                    actor->weightClass = kind.weightCode;
-                    actor->setWeightClassObject(kind.weight(actor.get()));
-                    actor->restoreDeathBehavior();
-                    actor->initializeTile(t);
-                    if (auto m = std::dynamic_pointer_cast<Monster>(actor)) {
-                        placeMonster(m, lv);
-                    } else {
-                        lv.listOfActors.push_back(actor);
-                        lv.add(actor, false);
-                        actor->adjustBitmap();
-                        Service<UpkeepList>::get().addUpkeepable(actor);
-                    }
+                    if (actor || t->hasAnActor()) throw std::invalid_argument("fixture cell with two actors: " + token);
+                    actor = ActorFactory::newActor(k->second, t);
+                    prepare(*actor);
                 } else if (c == '*' && actor) {
                     actor->freeze(2);
-                    if (actor->weightClass == Actor::FLIER)
-                        actor->setWeightClassObject(std::make_shared<Lightweight>(actor.get()));
                 } else if (c == 'z' && actor) {
                     actor->awake = false;
                 } else if (c == ':' && actor) {
@@ -254,9 +236,15 @@ Scenario::Scenario(const std::string& fixture) {
                     throw std::invalid_argument(std::string("fixture letter unknown: ") + c + " in " + token);
                 }
             }
+            // A tile may refuse a feature, or lose it to what came after (a squid melts a floe).
+            for (const TerrainLetter* l : laid)
+                if (!l->present(*t))
+                    throw std::invalid_argument(std::string("fixture terrain the tile does not keep: ") + l->letter +
+                                                " in " + token);
         }
     }
     services.clearCalls();
+    plat::Audio::clearRecorded();
 }
 
 Scenario::~Scenario() {
@@ -294,7 +282,7 @@ void Scenario::bump(int x, int y, Direction d) {
 }
 
 namespace {
-void step() {
+void stepFrame() {
     plat::Clock::advance(kFrame);
     plat::MsTimer::advanceAll(kFrame * 1000);
     plat::Tweener::advance(kFrame);
@@ -302,25 +290,26 @@ void step() {
 }
 } // namespace
 
-void Scenario::run(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) step();
-}
-
-std::shared_ptr<Player> Scenario::hero() const {
-    return Registry::player ? std::static_pointer_cast<Player>(Registry::player->self()) : nullptr;
-}
-
 void Scenario::settle(double limit) {
     double t = 0;
     int quiet = 0;
     // Two quiet frames in a row: a zero-length timer completes on the frame after it was made.
     while (t < limit && quiet < 2) {
-        step();
+        stepFrame();
         t += kFrame;
         quiet = (game_->torchHolders.empty() && level().listOfMovers.empty()) ? quiet + 1 : 0;
     }
     lastSettle = t;
     EXPECT_TRUE(level().listOfMovers.empty()) << "movers left after settling";
+}
+
+void Scenario::run(double seconds) {
+    const long frames = std::lround(seconds / kFrame);
+    for (long i = 0; i < frames; ++i) stepFrame();
+}
+
+std::shared_ptr<Player> Scenario::hero() const {
+    return Registry::player ? std::static_pointer_cast<Player>(Registry::player->self()) : nullptr;
 }
 
 void Scenario::turnUpkeep() {
@@ -352,7 +341,7 @@ std::string Scenario::board() const {
                 if (l.present(*t)) cell += l.letter;
             if (auto a = t->getActor()) {
                 for (const auto& [letter, kind] : actorLetters())
-                    if (kind.type == a->actorType) cell += letter;
+                    if (kind == a->actorType) cell += letter;
                 if (a->isFrozen()) cell += '*';
                 if (!a->awake && !a->isPlayer()) cell += 'z';
             }

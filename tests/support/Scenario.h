@@ -15,10 +15,14 @@
 //            c  candy         n  note          m  the level's drowning mark
 //   actor    K  the hero      R  rat            L  licorice rat      B  bat
 //            H  brute         Y  yeti           P  pillar            J  jelly standing
-//            C  portal cover
-//   marks    *  frozen (2 turns; a frozen flier carries a Lightweight)   z  asleep
-//            :NE :E :SE :SW :W :NW  facing (NW when not given; read, never printed)
+//            C  portal cover  A  Argo           G  the king (talks when bumped)
+//   marks    *  frozen (2 turns)   z  asleep
+//            :NE :E :SE :SW :W :NW  facing (the kind's own when not given; read, never printed)
 // Example:  ".  .R  ~f  .H*"  a rat on land, floe on water, a frozen brute.
+// Terrain is laid by the tile's own rules (a tile that refuses a letter is a fixture error). Actors
+// are made by the actor factory with their kind's catalogue values, awake unless marked, and each
+// has the clips "frozen" and "cracked" beside its own. The atlases hold every frame name of the
+// asset list.
 // To add a terrain letter: one entry in terrainLetters() in Scenario.cpp (lay and test).
 #include <functional>
 #include <memory>
@@ -41,6 +45,9 @@ namespace kelto::test {
 /// One board from a fixture, with the running game's services recorded.
 class Scenario {
 public:
+    /// The frames of the harness's own actor clip in the character atlas.
+    static constexpr const char* actorClipPrefix = "actor_";
+
     explicit Scenario(const std::string& fixture);
     ~Scenario();
     Scenario(const Scenario&) = delete;
@@ -61,7 +68,8 @@ public:
     void settle(double limit = 20);
     /// Runs one upkeep of every actor on the board, in the level's order.
     void upkeep();
-    /// Advances the manual clock by seconds in 1/60 s steps, whatever holds the torch or moves.
+    /// Advances the manual clock by seconds (rounded to whole 1/60 s steps), whatever holds the torch
+    /// or moves.
     void run(double seconds);
     /// The hero of the fixture (Registry's player), or nullptr.
     std::shared_ptr<Player> hero() const;

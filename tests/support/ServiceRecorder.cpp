@@ -10,6 +10,8 @@
 #include "states/State.h"
 #include "world/Upkeepable.h"
 #include "actors/Actor.h"
+#include "core/Registry.h"
+#include "world/Conversation.h"
 
 namespace kelto::test {
 
@@ -114,6 +116,7 @@ void ServiceRecorder::playConversation(std::shared_ptr<Conversation> c, bool for
 }
 void ServiceRecorder::setConversation(std::shared_ptr<Conversation> c) {
     log(std::string("setConversation ") + (c ? "conversation" : "none"));
+    if (c) Registry::inputMode = c->endingMode();
     conversation = std::move(c);
 }
 std::shared_ptr<Conversation> ServiceRecorder::currentConversation() const { return conversation; }
@@ -122,7 +125,10 @@ void ServiceRecorder::setCurrentConversation(std::shared_ptr<Conversation> c) {
     conversation = std::move(c);
 }
 void ServiceRecorder::advanceConversation() { log("advanceConversation"); }
-void ServiceRecorder::endConversation() { log("endConversation"); }
+void ServiceRecorder::endConversation() {
+    log("endConversation");
+    conversation.reset();
+}
 
 void ServiceRecorder::addKill() { log("addKill"); }
 int ServiceRecorder::getBonusPoints() const { return bonusPoints; }

@@ -26,7 +26,8 @@
 
 namespace kelto::test {
 
-/// Implements every service interface, fills every slot while it lives, and logs each call.
+/// Implements every service interface, fills every slot while it lives, and logs each call. The
+/// conversation calls also keep the current conversation and the input mode as the HUD would.
 class ServiceRecorder final : public RunningGame, public TorchList, public UpkeepList, public HudMessages,
                               public HudActivity, public SegmentIndicator, public Conversations,
                               public ScoreKeeping, public BoardCamera, public Screens, public ProgressHooks,

@@ -203,11 +203,11 @@ TEST(ActorBounce, SquidThrowsBackOnceAndTheSecondLanderDrownsWithIt) {
 }
 
 TEST(ActorWeight, YetiOnWaterKillsTheSquidAndStays) {
-    Scenario s(".K ~fqY ~");
+    Scenario s(".K ~qY ~");
     auto yeti = s.at(1, 0);
     s.act(yeti, [&] { yeti->checkForWater(); });
     EXPECT_EQ(s.messages(), Strings{"Squid died"});
-    EXPECT_EQ(s.board(), Scenario::normalize(".K ~fY"));
+    EXPECT_EQ(s.board(), Scenario::normalize(".K ~Y"));
 }
 
 TEST(ActorWeight, PillarLosingItsFloeDrownsExactlyOnce) {

@@ -43,7 +43,7 @@ TEST(TileRules, AddFlameByWhatTheTileHolds) {
         {"floe on water under a rat", ". ~fR", ". ~m", {"Rat died"}},
         {"the hero", ". .K", ". .K", {}},
         {"a flattened jelly", ". .s", ". .", {"Jelly died"}},
-        {"a cover", ". .C", ". .", {"Cover died"}},
+        {"a cover: it takes the point and stands", ". .C", ". .C", {}},
         {"a pillar", ". .P", ". .P", {}},
         {"burning, nobody there", ". .h", ". .h", {}},
         {"a monster on land", ". .R", ". .", {"Rat died"}},
@@ -57,6 +57,10 @@ TEST(TileRules, AddFlameByWhatTheTileHolds) {
         EXPECT_EQ(s.board(), Scenario::normalize(r.after));
         EXPECT_EQ(s.messages(), r.messages);
     }
+    Scenario s(". .C");
+    const int barrier = s.at(1, 0)->hp;
+    s.act(nullptr, [&] { s.tile(1, 0)->addFlame(); });
+    EXPECT_EQ(s.at(1, 0)->hp, barrier - 1);
 }
 
 TEST(TileRules, FlameBurnsTheActorOnItAtUpkeepAndGoesOut) {
