@@ -180,7 +180,10 @@ Scenario::Scenario(const std::string& fixture) {
     game_->level = std::make_shared<Level>();
     game_->level->fillMatrixWithNewTiles();
     services.level = game_->level;
-    game_->onTorchListEmpty = [this] { ++emptied; };
+    game_->onTorchListEmpty = [this] {
+        ++emptied;
+        emptiedAt = now_;
+    };
 
     std::istringstream rows(fixture);
     std::string line;
@@ -269,6 +272,14 @@ std::shared_ptr<Actor> Scenario::at(int x, int y) const {
     return t ? t->getActor() : nullptr;
 }
 
+std::shared_ptr<Actor> Scenario::piece(int x, int y) const {
+    auto t = tile(x, y);
+    if (!t) return nullptr;
+    if (auto a = t->getActor()) return a;
+    if (auto q = t->getSquid()) return q;
+    return t->getSlime();
+}
+
 void Scenario::act(const std::shared_ptr<Actor>& holder, const std::function<void()>& action) {
     if (holder) game_->addTorch(holder);
     action();
@@ -281,14 +292,13 @@ void Scenario::bump(int x, int y, Direction d) {
     act(target, [&] { target->getAttacked(d); });
 }
 
-namespace {
-void stepFrame() {
+void Scenario::stepFrame() {
+    now_ += kFrame;
     plat::Clock::advance(kFrame);
     plat::MsTimer::advanceAll(kFrame * 1000);
     plat::Tweener::advance(kFrame);
     plat::Runtime::get().display().scheduler().advanceTime(kFrame);
 }
-} // namespace
 
 void Scenario::settle(double limit) {
     double t = 0;
@@ -412,6 +422,7 @@ void Scenario::clearLogs() {
     services.clearCalls();
     plat::Audio::clearRecorded();
     emptied = 0;
+    emptiedAt = -1;
 }
 
 } // namespace kelto::test

@@ -56,6 +56,8 @@ public:
     std::shared_ptr<Tile> tile(int x, int y) const;
     /// The solid actor on the tile, or nullptr.
     std::shared_ptr<Actor> at(int x, int y) const;
+    /// The solid actor on the tile, else its squid, else its flattened jelly, or nullptr.
+    std::shared_ptr<Actor> piece(int x, int y) const;
     Level& level() const;
     GameState& game() const { return *game_; }
 
@@ -91,13 +93,19 @@ public:
     void clearLogs();
     /// How many times the torch list became empty since the last clear.
     int emptied = 0;
+    /// When it last became empty, on the scenario's clock (-1: not since the last clear).
+    double emptiedAt = -1;
+    /// Seconds the scenario's clock has run since the board was made.
+    double now() const { return now_; }
     /// Seconds the last settle took on the manual clock.
     double lastSettle = 0;
 
     ServiceRecorder services;
 
 private:
+    void stepFrame();
     std::shared_ptr<GameState> game_;
+    double now_ = 0;
 };
 
 } // namespace kelto::test

@@ -130,7 +130,10 @@ void ServiceRecorder::endConversation() {
     conversation.reset();
 }
 
-void ServiceRecorder::addKill() { log("addKill"); }
+void ServiceRecorder::addKill() {
+    log("addKill");
+    if (onAddKill) onAddKill();
+}
 int ServiceRecorder::getBonusPoints() const { return bonusPoints; }
 void ServiceRecorder::levelEndSegmentIncrease() { log("levelEndSegmentIncrease"); }
 int ServiceRecorder::killsThisLevel() const { return levelKills; }

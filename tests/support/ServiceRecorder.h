@@ -145,6 +145,8 @@ public:
     void showLevelEnd() override;
     /// Runs in addMonstersToTurnList after it is logged, when set (a harness turn engine fills the list).
     std::function<void()> onAddMonstersToTurnList;
+    /// Runs in addKill after it is logged, when set (a test's score raising the next kill's bonus).
+    std::function<void()> onAddKill;
     /// Runs in nextLevel after it is logged, when set.
     std::function<void()> onNextLevel;
 

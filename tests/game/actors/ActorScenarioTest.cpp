@@ -8,7 +8,10 @@
 #include "levels/Tile.h"
 #include "monsters/Squid.h"
 #include "plat/Serial.h"
+#include "config/Configuration.h"
+#include "effects/Shadow.h"
 #include "states/GameState.h"
+#include "terrain/TerrainFactory.h"
 #include "support/Scenario.h"
 
 using namespace kelto;
@@ -57,21 +60,74 @@ TEST(ActorStatus, UpkeepCountsEveryStatusDownOnceAndDropsSpentOnes) {
     EXPECT_EQ(rat->getEffect(StatusType::Frozen)->duration, 1);
     s.upkeep();
     EXPECT_TRUE(rat->statusEffects.empty());
+
+    // Stunned, then smoky: both count down in the same upkeep.
+    rat->stun(1);
+    rat->addEffect(StatusType::SmokeyFlavor, 1);
+    s.upkeep();
+    EXPECT_TRUE(rat->statusEffects.empty());
 }
 
 TEST(ActorStatus, TwoSmokeAdditionsRunTwoPuffChainsThatEndWithTheStatus) {
     Scenario s(".R .");
     auto rat = s.at(0, 0);
-    auto effects = [&] { return s.level().listOfUpdatables.size(); };
-    const auto before = effects();
-    rat->addEffect(StatusType::SmokeyFlavor, 1);
-    rat->addEffect(StatusType::SmokeyFlavor, 1);
-    EXPECT_EQ(effects(), before + 2);
-    s.upkeep();   // the status goes: no further puffs
-    s.settle(2);
-    const auto quiet = s.level().listOfUpdatables.size();
-    s.settle(2);
-    EXPECT_LE(s.level().listOfUpdatables.size(), quiet);
+    const auto puffFrame = TerrainFactory::textureAtlas->getTextures("effect_smokeyflavor").front();
+    auto puffs = [&] {
+        return std::count_if(s.level().listOfUpdatables.begin(), s.level().listOfUpdatables.end(), [&](const auto& o) {
+            auto clip = o->currentMovieClip();
+            return clip && clip->texture() == puffFrame;
+        });
+    };
+    rat->addEffect(StatusType::SmokeyFlavor, 2);
+    rat->addEffect(StatusType::SmokeyFlavor, 2);
+    EXPECT_EQ(puffs(), 2);
+    // A puff lasts less than the 0.45 s between puffs, so each chain shows one at a time.
+    s.run(0.46);
+    EXPECT_EQ(puffs(), 2);
+    s.upkeep();
+    s.run(0.45);
+    EXPECT_EQ(puffs(), 2);
+    s.upkeep();   // the status goes: both chains stop
+    ASSERT_FALSE(rat->hasEffect(StatusType::SmokeyFlavor));
+    s.run(0.45);
+    EXPECT_EQ(puffs(), 0);
+    s.run(1);
+    EXPECT_EQ(puffs(), 0);
+}
+
+TEST(ActorStatus, TheFrozenLookCracksOnTheLastTurn) {
+    using Step = std::pair<std::function<void(Scenario&, Actor&)>, const char*>;
+    auto upkeep = [](Scenario& s, Actor&) { s.upkeep(); };
+    struct Row {
+        const char* what;
+        std::vector<Step> steps;   // each followed by the clip it leaves shown
+    };
+    const Row rows[] = {
+        {"frozen for 1", {{[](Scenario&, Actor& a) { a.freeze(1); }, "cracked"}, {upkeep, "default"}}},
+        {"frozen for 2",
+         {{[](Scenario&, Actor& a) { a.freeze(2); }, "frozen"}, {upkeep, "cracked"}, {upkeep, "default"}}},
+        {"frozen for 2, a turn taken off",
+         {{[](Scenario&, Actor& a) { a.freeze(2); }, "frozen"},
+          {[](Scenario&, Actor& a) { a.decreaseEffectDuration(StatusType::Frozen); }, "cracked"}}},
+        {"frozen, then set on fire",
+         {{[](Scenario&, Actor& a) { a.freeze(2); }, "frozen"},
+          {[](Scenario&, Actor& a) { a.addEffect(StatusType::SmokeyFlavor); }, "default"}}},
+        {"an actor without the frozen clips keeps its own",
+         {{[](Scenario&, Actor& a) {
+               a.movieClips->erase("frozen");
+               a.movieClips->erase("cracked");
+               a.freeze(1);
+           },
+           "default"}}},
+    };
+    for (const Row& r : rows) {
+        Scenario s(".R");
+        auto rat = s.at(0, 0);
+        for (std::size_t i = 0; i < r.steps.size(); ++i) {
+            r.steps[i].first(s, *rat);
+            EXPECT_EQ(rat->currentClip, r.steps[i].second) << r.what << ", step " << i;
+        }
+    }
 }
 
 TEST(ActorDeath, ThreeDamageAtOneBarrierDiesOnceWithThePointsReadBeforeTheKill) {
@@ -114,6 +170,25 @@ TEST(ActorPush, BatIsPushedTwoAndOneWhileFrozenIntoWaterItDrowns) {
         EXPECT_EQ(s.messages(), Strings{"Bat died"});
         EXPECT_EQ(count(s.sounds(), "effect_splash"), 1);
     }
+}
+
+TEST(ActorPush, AThawedBatTakesItsFlierWeightBack) {
+    Scenario s(".K .B* . . . . ~");
+    auto bat = s.at(1, 0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Lightweight>(bat->weightClassObject));
+    s.bump(1, 0, Direction::E);
+    EXPECT_EQ(s.board(), Scenario::normalize(".K . .B* . . ."));
+    s.upkeep();
+    s.upkeep();
+    ASSERT_FALSE(bat->isFrozen());
+    ASSERT_TRUE(std::dynamic_pointer_cast<Flier>(bat->weightClassObject));
+    EXPECT_EQ(bat->weightClassObject->actor, bat.get());
+    s.bump(2, 0, Direction::E);
+    EXPECT_EQ(s.board(), Scenario::normalize(".K . . . .B ."));
+    // Thawed, it hovers over open water.
+    s.bump(4, 0, Direction::E);
+    EXPECT_EQ(s.board(), Scenario::normalize(".K . . . . . ~B"));
+    EXPECT_TRUE(s.messages().empty());
 }
 
 TEST(ActorPush, BatOnAVortexDiesWithoutTheVortexMessage) {
@@ -268,4 +343,219 @@ TEST(ActorSave, ActorReadsBackToTheSameTextAndALoadedSquidGivesNoPoints) {
     auto loaded = std::dynamic_pointer_cast<Squid>(plat::SerialReader::unserialize(plat::SerialWriter::serialize(*squid)));
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(std::dynamic_pointer_cast<NoPointsDeath>(loaded->deathBehavior));
+}
+
+TEST(ActorMove, HandOffsOfTheBouncesAndTheThrow) {
+    struct Row {
+        const char* what;
+        const char* fixture;   // the actor at x = 0
+        std::function<void(Scenario&, Actor&)> action;
+        bool handsOn;   // gives the torch up once its flight is over, never before
+        const char* after;
+        Strings messages = {};
+    };
+    auto bounce = [](Scenario&, Actor& a) { a.getBounced(); };
+    auto throwTo = [](int x) { return [x](Scenario& s, Actor& a) { a.getThrown(s.tile(x, 0)); }; };
+    const Row rows[] = {
+        {"bounce onto land", ".R:E . .", bounce, true, ". . .R"},
+        {"bounce onto open water: the landing drowns it", ".R:E . ~", bounce, true, ". . ~m", {"Rat died"}},
+        {"bounce onto a rat: it bounces on", ".R:E . .R . .", bounce, true, ". . .R . .R"},
+        {"throw onto land: never hands on", ".R:E . .", throwTo(2), false, ". . .R"},
+        {"throw onto open water: the landing drowns it", ".R:E . ~", throwTo(2), true, ". . ~m", {"Rat died"}},
+        {"throw onto a pillar: it bounces on", ".R:E . .P . .", throwTo(2), true, ". . .P . .R"},
+    };
+    for (const Row& r : rows) {
+        Scenario s(r.fixture);
+        auto actor = s.at(0, 0);
+        s.game().addTorch(actor);
+        r.action(s, *actor);
+        s.run(Configuration::arcTimer - 0.05);
+        EXPECT_EQ(s.emptied, 0) << r.what << ": handed on during the flight";
+        s.settle(3);
+        EXPECT_EQ(s.emptied, r.handsOn ? 1 : 0) << r.what;
+        EXPECT_EQ(s.board(), Scenario::normalize(r.after)) << r.what;
+        EXPECT_EQ(s.messages(), r.messages) << r.what;
+    }
+    // The thrown actor is stunned and stands on its landing tile.
+    Scenario s(".R . .");
+    auto rat = s.at(0, 0);
+    s.act(nullptr, [&] { rat->getThrown(s.tile(2, 0)); });
+    EXPECT_TRUE(rat->hasEffect(StatusType::Stunned));
+    EXPECT_EQ(s.at(2, 0), rat);
+}
+
+TEST(ActorMove, HowLongEachMoveTakes) {
+    struct Row {
+        const char* what;
+        const char* fixture;   // the actor at x = 0, facing E
+        bool animation;
+        std::function<void(Actor&)> action;
+        double seconds;   // until the torch is handed on
+    };
+    auto step = [](Actor& a) { a.moveInDirection(Direction::E, Actor::PASS_WHEN_DONE_ANIMATING); };
+    auto bounce = [](Actor& a) { a.getBounced(); };
+    const Row rows[] = {
+        {"a step", ".R:E .", true, step, 0.2},
+        {"a step in quick play", ".R:E .", false, step, 0.01},
+        {"a bounce", ".R:E . .", true, bounce, 0.45},
+        {"a bounce in quick play", ".R:E . .", false, bounce, 0.45},
+        {"a charge of 0.5 s over two tiles", ".R:E . .", true,
+         [](Actor& a) { a.moveInDirection(Direction::E, Actor::PASS_WHEN_DONE_ANIMATING, 2, 0.5); }, 0.5},
+        {"a charge of 0.5 s blocked after one tile", ".R:E . .R", true,
+         [](Actor& a) { a.moveInDirection(Direction::E, Actor::PASS_WHEN_DONE_ANIMATING, 3, 0.5); }, 0.3},
+        {"a slide over three floes: one glide of one step", ".R:E ~f ~f ~f .", true,
+         [](Actor& a) { a.getPushed(Direction::E, 1); }, 0.2},
+    };
+    for (const Row& r : rows) {
+        Scenario s(r.fixture);
+        s.services.animation = r.animation;
+        auto actor = s.at(0, 0);
+        s.act(actor, [&] { r.action(*actor); });
+        EXPECT_EQ(s.emptied, 1) << r.what;
+        // The clock runs in sixtieths of a second: a tween ends on the first frame at or after its time.
+        EXPECT_GE(s.emptiedAt, r.seconds - 1e-6) << r.what;
+        EXPECT_LT(s.emptiedAt, r.seconds + 1.0 / 30) << r.what;
+    }
+}
+
+TEST(ActorMove, WhatAMoveMeetsOnTheWay) {
+    struct Row {
+        const char* what;
+        const char* fixture;   // the actor at x = 0
+        std::function<void(Actor&)> action;
+        const char* after;
+        Strings messages = {};
+    };
+    auto pushed = [](int n) { return [n](Actor& a) { a.getPushed(Direction::E, n); }; };
+    auto walk = [](Actor& a) { a.moveInDirection(Direction::E, Actor::PASS_WHEN_CLEAR); };
+    const Row rows[] = {
+        {"pushed onto floe: slides to the first tile without one", ".R ~f ~f . .", pushed(1), ". ~f ~f .R ."},
+        {"pushed onto floe against a wall: stops on the last floe", ".R ~f ~f #", pushed(1), ". ~f ~fR #"},
+        {"walking onto floe: stays on it", ".R ~f . .", walk, ". ~fR . ."},
+        {"a frozen flier stepping onto floe with land beyond: slides on", ".B ~f . .",
+         [walk](Actor& a) {
+             a.addEffect(StatusType::Frozen, 2);
+             walk(a);
+         },
+         ". ~f .B* ."},
+        {"a frozen flier stepping onto floe with open water beyond: stays on it", ".B ~f ~ .",
+         [walk](Actor& a) {
+             a.addEffect(StatusType::Frozen, 2);
+             walk(a);
+         },
+         ". ~fB* ~ ."},
+        {"heavy, pushed onto floe against a wall: breaks it and drowns", ".H ~f ~f #", pushed(1), ". ~f ~m #",
+         {"Brute died"}},
+        {"a forced move ending on a vortex: bounced by it", ".R .v . . .", pushed(1), ". . . .R ."},
+        {"a walk onto a vortex: only the water check, it stays", ".R .v . .", walk, ". .vR . ."},
+        {"a push of 2 across a vortex: stops on it and is bounced", ".R .v . . . .", pushed(2), ". . . .R . ."},
+        {"a flame on the way burns it", ".R .h .", pushed(1), ". . .", {"Rat died"}},
+        {"a smoky actor leaves a flame behind", ".R . .",
+         [](Actor& a) {
+             a.addEffect(StatusType::SmokeyFlavor, 2);
+             a.moveInDirection(Direction::E, Actor::NO_TURN);
+         },
+         ".h .R ."},
+        {"a wind trail leaves a vortex on the tile left", ".R . .",
+         [](Actor& a) {
+             a.addEffect(StatusType::WindTrail, 2);
+             a.moveInDirection(Direction::E, Actor::NO_TURN);
+         },
+         ".v .R ."},
+        {"a dead actor stays", ".R . .",
+         [](Actor& a) {
+             a.hp = 0;
+             a.moveInDirection(Direction::E, Actor::PASS_WHEN_DONE_ANIMATING);
+         },
+         ".R . ."},
+    };
+    for (const Row& r : rows) {
+        Scenario s(r.fixture);
+        auto actor = s.at(0, 0);
+        s.act(nullptr, [&] { r.action(*actor); });
+        EXPECT_EQ(s.board(), Scenario::normalize(r.after)) << r.what;
+        EXPECT_EQ(s.messages(), r.messages) << r.what;
+    }
+}
+
+TEST(ActorBounce, WhatTheLandingMeets) {
+    struct Row {
+        const char* what;
+        const char* fixture;   // the lander at x = 0, facing E, two tiles short of the landing
+        const char* after;
+        Strings messages = {};
+    };
+    const Row rows[] = {
+        {"a light lander on a flier over open water: the flier drowns, it bounces on", ".R:E . ~B . .",
+         ". . ~m . .R", {"Bat died"}},
+        {"a brute on a yeti: bounces on", ".H:E . .Y . .", ". . .Y . .H"},
+        {"a brute on a cover: bounces on", ".H:E . .C . .", ". . .C . .H"},
+        {"a brute on a rat on floe over water: the floe breaks under it, and both drown there", ".H:E . ~fR",
+         ". . ~q", {"Rat died", "Brute died"}},
+        {"a brute on the hero over water: the brute drowns", ".H:E . ~K", ". . ~mK", {"Brute died"}},
+        {"a rat on a flattened jelly: launched on, and the jelly stands up", ".R:E . .s . .", ". . .J . .R"},
+        {"a rat on a vortex: bounced on, the vortex gone", ".R:E . .v . .", ". . . . .R"},
+    };
+    for (const Row& r : rows) {
+        Scenario s(r.fixture);
+        auto lander = s.at(0, 0);
+        s.act(lander, [&] { lander->getBounced(); });
+        EXPECT_EQ(s.board(), Scenario::normalize(r.after)) << r.what;
+        EXPECT_EQ(s.messages(), r.messages) << r.what;
+        EXPECT_TRUE(s.game().torchHolders.empty()) << r.what;
+    }
+}
+
+TEST(ActorBounce, ABruteLandingOnTheHero) {
+    {
+        Scenario s(".H:E . .K");
+        auto brute = s.at(0, 0);
+        s.act(brute, [&] { brute->getBounced(); });
+        ASSERT_FALSE(s.messages().empty());
+        EXPECT_EQ(s.messages().front(), "Kelto was crushed");
+        EXPECT_EQ(count(s.sounds(), "crush"), 1);
+    }
+    {
+        // In the Abomination form the hero is not crushed: the brute bounces on.
+        Scenario s(".H:E . .K . .");
+        s.at(2, 0)->addEffect(StatusType::Abomination, 6);
+        auto brute = s.at(0, 0);
+        s.act(brute, [&] { brute->getBounced(); });
+        EXPECT_EQ(s.board(), Scenario::normalize(". . .K . .H"));
+        EXPECT_TRUE(s.messages().empty());
+    }
+}
+
+TEST(ActorBounce, ALandingTileThatChangedInFlightStillTakesTheActorAndTheTurnGoesOn) {
+    Scenario s(".R:E . .v . .");
+    auto rat = s.at(0, 0);
+    s.game().addTorch(rat);
+    rat->getBounced();
+    s.run(0.2);
+    s.tile(2, 0)->disperseAnyCurrent();
+    s.settle();
+    EXPECT_EQ(s.board(), Scenario::normalize(". . .R . ."));
+    EXPECT_EQ(s.at(2, 0), rat);
+    EXPECT_EQ(s.emptied, 1);
+}
+
+TEST(ActorBounce, TheShadowGlidesFromTheLandingTileWhenItsStartIsOffTheBoard) {
+    // Cut short by the wall, the flight lands one tile on: two tiles back from there is off the board.
+    Scenario s(".R:E . #");
+    auto rat = s.at(0, 0);
+    rat->createShadow(IntPoint(0, 0));
+    ASSERT_TRUE(rat->shadow && rat->shadow->shadow);
+    s.game().addTorch(rat);
+    rat->getBounced();
+    const auto& objects = s.level().listOfUpdatables;
+    auto glide = std::find_if(objects.begin(), objects.end(),
+                              [](const auto& o) { return o->getDisplayOrderValue() == 0.4; });
+    ASSERT_NE(glide, objects.end());
+    const auto landing = s.tile(1, 0);
+    EXPECT_EQ((*glide)->getTile(), landing);
+    EXPECT_FALSE(rat->shadow->shadow->visible);
+    s.settle();
+    EXPECT_TRUE(rat->shadow->shadow->visible);
+    EXPECT_EQ(s.board(), Scenario::normalize(". .R #"));
+    EXPECT_EQ(s.emptied, 1);
 }
