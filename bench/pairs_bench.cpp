@@ -205,7 +205,10 @@ void boardPair(benchmark::State& state, bool busiest, bool bare) {
     Scene scene(busiest);
     auto& runtime = plat::Runtime::get();
     auto& stage = runtime.display().stage();
-    runtime.step(1.0 / 60);   // first uploads and any cached layers, outside the timing
+    // The first uploads, and the cached layers (made once the board has held still for two frames),
+    // outside the timing.
+    runtime.step(1.0 / 60);
+    runtime.step(1.0 / 60);
     if (bare) {
         BareLoop loop(stage);
         loop.frame();
@@ -220,6 +223,22 @@ void boardPair(benchmark::State& state, bool busiest, bool bare) {
     }
     frameCounters(state, stage);
 }
+
+// The board view while the camera moves: every step makes the cached layers again.
+void BoardViewScrolling(benchmark::State& state) {
+    if (!dataReady()) return state.SkipWithError("no generated atlases or no headless runtime");
+    Scene scene(false);
+    auto& runtime = plat::Runtime::get();
+    runtime.step(1.0 / 60);
+    const auto before = plat::RenderContext::cacheCounts();
+    for (auto _ : state) {
+        scene.level->spriteBitmap->x += 0.5f;
+        runtime.step(1.0 / 60);
+    }
+    state.counters["cachesMade"] = benchmark::Counter(
+        static_cast<double>(plat::RenderContext::cacheCounts().made - before.made), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BoardViewScrolling)->Unit(benchmark::kMillisecond);
 
 void Pair_BoardView(benchmark::State& state, bool bare) { boardPair(state, false, bare); }
 void Pair_Busiest(benchmark::State& state, bool bare) { boardPair(state, true, bare); }

@@ -235,6 +235,8 @@ struct FlatCache {
     int w = 0, h = 0;
     uint64_t key = 0;
     bool valid = false;
+    uint64_t seenKey = 0;   // the picture of the last frame, when it was drawn without the cache
+    bool seen = false;
 
     FlatCache() { liveCaches().insert(this); }
     ~FlatCache() {
@@ -486,15 +488,23 @@ void RenderContext::drawFlattened(const Sprite& s, const DisplayObject::Matrix& 
               bitsOf(scaleX_) << 32 | bitsOf(scaleY_));
     if (!s.cache_) s.cache_ = std::make_shared<FlatCache>();
     FlatCache& cache = *s.cache_;
-    if (!cache.valid || cache.key != key || cache.renderer != r_ || !cache.texture) {
-        cache.valid = false;
-        if (!remake(cache, s, m, alpha)) {
+    const bool current = cache.valid && cache.key == key && cache.renderer == r_ && cache.texture;
+    // A picture that changed since the last frame is drawn as it is, and cached once it shows
+    // two frames alike: while the camera moves, making a cache every frame would cost more.
+    const bool steady = !current && cache.seen && cache.seenKey == key;
+    if (!current && !(steady && remake(cache, s, m, alpha))) {
+        if (steady) {
             SDL_SetRenderTarget(r_, target_);
             SDL_RenderSetScale(r_, scaleX_, scaleY_);
-            frameHash_ = before;
-            s.renderChildren(*this, m, alpha);
-            return;
         }
+        cache.valid = false;
+        cache.seen = true;
+        cache.seenKey = key;
+        s.renderChildren(*this, m, alpha);
+        frameHash_ = mix(before, content);
+        return;
+    }
+    if (!current) {
         cache.key = key;
         cache.valid = true;
         ++counts().made;

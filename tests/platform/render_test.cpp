@@ -182,13 +182,16 @@ TEST(RenderPixels, FlattenedSpritesMatchPlainDrawing) {
     stage.addChild(outer);
 
     Target a, b;
-    const long made = RenderContext::cacheCounts().made;
-    EXPECT_EQ(a.draw(stage, false), a.draw(stage, true));
-    EXPECT_EQ(b.draw(stage, false), b.draw(stage, true));   // the other renderer makes its own
+    for (Target* t : {&a, &b, &a, &b}) {
+        const auto want = t->draw(stage, true);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(t->draw(stage, false), want) << i;
+    }
     outer->setAlpha(0.6f);
     img->x += 5;
-    EXPECT_EQ(a.draw(stage, false), a.draw(stage, true));
-    EXPECT_EQ(RenderContext::cacheCounts().made, made + 3);
+    const auto want = a.draw(stage, true);
+    const long made = RenderContext::cacheCounts().made;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(a.draw(stage, false), want) << i;
+    EXPECT_EQ(RenderContext::cacheCounts().made, made + 1);   // once it held still for two frames
     const long copies = RenderContext::cacheCounts().copies;
     EXPECT_EQ(a.draw(stage, false, false), a.draw(stage, true, false));
     EXPECT_EQ(RenderContext::cacheCounts().copies, copies);   // no clear: nothing beneath is known

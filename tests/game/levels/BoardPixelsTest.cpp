@@ -124,14 +124,15 @@ TEST_F(BoardPixels, CachedLayersFillsAndClipsDrawTheSamePixelsAsPlainDrawing) {
         c.change();
         const auto want = screen.draw(stage, true);
         const auto before = plat::RenderContext::cacheCounts();
-        const auto got = screen.draw(stage, false);
-        const auto after = plat::RenderContext::cacheCounts();
-        EXPECT_TRUE(samePixels(got, want)) << c.what;
-        EXPECT_GT(after.copies, before.copies) << c.what << ": the layers were not drawn from their cache";
-        EXPECT_EQ(after.made > before.made, c.remakes) << c.what;
-        // Drawn once more unchanged, the cache is reused and still right.
-        EXPECT_TRUE(samePixels(screen.draw(stage, false), want)) << c.what << ", drawn again";
-        EXPECT_EQ(plat::RenderContext::cacheCounts().made, after.made) << c.what;
+        EXPECT_TRUE(samePixels(screen.draw(stage, false), want)) << c.what;
+        EXPECT_TRUE(samePixels(screen.draw(stage, false), want)) << c.what << ", drawn twice";
+        const auto twice = plat::RenderContext::cacheCounts();
+        EXPECT_EQ(twice.made > before.made, c.remakes) << c.what;
+        // Held still, the layers come from their caches and stay right.
+        EXPECT_TRUE(samePixels(screen.draw(stage, false), want)) << c.what << ", drawn three times";
+        const auto thrice = plat::RenderContext::cacheCounts();
+        EXPECT_EQ(thrice.made, twice.made) << c.what;
+        EXPECT_GT(thrice.copies, twice.copies) << c.what << ": the layers were not drawn from their cache";
     }
 }
 
