@@ -24,12 +24,6 @@ namespace {
 using Strings = std::vector<std::string>;
 using S = SkillType;
 
-Player& heroOf(Scenario& s) {
-    for (const auto& a : s.level().listOfActors)
-        if (a && a->isPlayer()) return static_cast<Player&>(*a);
-    throw std::logic_error("no hero on the board");
-}
-
 std::shared_ptr<Skill> arm(const std::shared_ptr<Monster>& m, SkillType kind) {
     m->skill = SkillFactory::newSkill(kind);
     m->adoptSkill();
@@ -108,7 +102,7 @@ TEST(MonsterAttack, EachAttackHitsMovesAndHandsTheTorchOnAsItsKindSays) {
         auto owner = std::dynamic_pointer_cast<Monster>(s.at(r.ox, 0));
         ASSERT_TRUE(owner);
         auto skill = arm(owner, r.kind);
-        Player& hero = heroOf(s);
+        Player& hero = *s.hero();
         s.clearLogs();
         bool heroHeld = false, ownerHeld = true;
         attack(s, owner, r.dir, [&] {
@@ -145,7 +139,7 @@ TEST(MonsterAttack, TheCurseGivesACandyToAFreeSlotAndHurtsUnlessHeIsProtected) {
         Scenario s(r.frozen ? ".R .K*" : ".R .K");
         auto owner = std::dynamic_pointer_cast<Monster>(s.at(0, 0));
         arm(owner, S::CurseAttack);
-        Player& hero = heroOf(s);
+        Player& hero = *s.hero();
         std::vector<std::shared_ptr<Skill>> held;
         for (int i = 0; i < r.fullSlots; ++i) {
             held.push_back(SkillFactory::newSkill(S::Dash));
@@ -169,7 +163,7 @@ TEST(MonsterAttack, ASwapOntoAnExitEndsTheLevelAndAStompEndsTheHero) {
     Scenario s(". .R . .K .xR");
     auto trickster = std::dynamic_pointer_cast<Monster>(s.at(4, 0));
     arm(trickster, S::TeleSwap);
-    Player& hero = heroOf(s);
+    Player& hero = *s.hero();
     s.clearLogs();
     attack(s, trickster, {});
     EXPECT_EQ(hero.getTile(), s.tile(4, 0));
@@ -179,7 +173,7 @@ TEST(MonsterAttack, ASwapOntoAnExitEndsTheLevelAndAStompEndsTheHero) {
     Scenario yard(". .Y .K");
     auto yeti = std::dynamic_pointer_cast<Monster>(yard.at(1, 0));
     arm(yeti, S::Stomp)->resetCooldown();
-    Player& victim = heroOf(yard);
+    Player& victim = *yard.hero();
     const auto heroTile = victim.getTile();
     yard.clearLogs();
     attack(yard, yeti, {});
@@ -232,8 +226,9 @@ TEST(MonsterAttack, TheChargeHurtsWhatIsInTheWayAndTheHeroAtItsEnd) {
         int hp;
         bool ratDies;
         bool troggleDrowns = false;
+        Direction way = Direction::E;
     };
-    // The troggle is made at (0, 0) and charges east, two tiles.
+    // The troggle is made at (0, 0) and charges two tiles, east unless said.
     const Row rows[] = {
         {"a rat between", ". .R .K", false, 1, 0, 6, true},
         {"nothing between", ". . .K", false, 1, 0, 6, false},
@@ -241,6 +236,7 @@ TEST(MonsterAttack, TheChargeHurtsWhatIsInTheWayAndTheHeroAtItsEnd) {
         {"no hero on the line, ending away from him", ". . . . .\n~ ~ ~ ~ ~ .K", false, 2, 0, 7, false},
         {"from a vortex: thrown instead", ". .R . . . . .K", true, 2, 0, 7, true},
         {"stopped at once by water: it steps in", ". ~ . .K", false, 1, 0, 7, false, true},
+        {"off the board at once: it stays", ". .K", false, 0, 0, 6, false, false, Direction::NE},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -249,11 +245,11 @@ TEST(MonsterAttack, TheChargeHurtsWhatIsInTheWayAndTheHeroAtItsEnd) {
         auto troggle = std::dynamic_pointer_cast<Monster>(ActorFactory::newActor(ActorType::Troggle, s.tile(0, 0)));
         ASSERT_TRUE(troggle);
         auto rat = s.at(1, 0);
-        Player& hero = heroOf(s);
+        Player& hero = *s.hero();
         s.clearLogs();
         s.act(troggle, [&] {
             troggle->skill->range = 2;
-            troggle->skill->execute(Direction::E);
+            troggle->skill->execute(r.way);
         });
         EXPECT_EQ(troggle->isDead(), r.troggleDrowns);
         if (!r.troggleDrowns) {

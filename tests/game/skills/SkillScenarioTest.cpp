@@ -41,13 +41,6 @@ std::shared_ptr<Skill> arm(const std::shared_ptr<Monster>& m, SkillType kind) {
     return m->skill;
 }
 
-/// The hero of the board, wherever he stands.
-Player& heroOf(Scenario& s) {
-    for (const auto& a : s.level().listOfActors)
-        if (a && a->isPlayer()) return static_cast<Player&>(*a);
-    throw std::logic_error("no hero on the board");
-}
-
 /// A spell of the kind given to the hero, with its remaining cooldown.
 std::shared_ptr<Skill> learn(Player& p, SkillType kind, int remaining = 0) {
     auto s = SkillFactory::newSkill(kind);
@@ -160,7 +153,7 @@ TEST(SkillCooldown, AMonsterAttackCountsUpkeepsButNotThoseAfterWhichItIsStillFro
 
 TEST(SkillCooldown, AHeroSpellStepsOnlyThroughItsRechargeAndAReadyOneStaysSilent) {
     Scenario s(". .K");
-    Player& p = heroOf(s);
+    Player& p = *s.hero();
     auto ready = learn(p, SkillType::Snowball, 0);
     auto almost = learn(p, SkillType::Floe, 1);
     auto far = learn(p, SkillType::Dash, 3);
@@ -222,7 +215,7 @@ TEST(SkillCasting, ArmingShowsTheKindsHelpAndHighlightsAndCancellingTakesThemAwa
         SCOPED_TRACE(name(r.kind));
         Scenario s(board);
         useSelectorAtlas();
-        Player& p = heroOf(s);
+        Player& p = *s.hero();
         auto spell = learn(p, r.kind);
         const auto before = s.level().listOfUpdatables.size();
         s.clearLogs();
@@ -268,7 +261,7 @@ TEST(SkillCasting, TheTargetScanDropsPillarsBesideTheHeroAndYetisForTheSnowball)
         for (SkillType kind : {SkillType::Snowball, SkillType::Dash}) {
             Scenario s(r.board);
             useSelectorAtlas();
-            auto spell = learn(heroOf(s), kind);
+            auto spell = learn(*s.hero(), kind);
             s.clearLogs();
             spell->setAsCurrentSpellOrCast();
             EXPECT_EQ(highlightsOf(*spell), kind == SkillType::Snowball ? r.snowball : r.dash) << name(kind);
@@ -280,21 +273,21 @@ TEST(SkillCasting, TheTargetScanDropsPillarsBesideTheHeroAndYetisForTheSnowball)
 TEST(SkillCasting, AJumpAmongSurroundedTilesShowsNothingAndBetweenHopsShowsTheSteps) {
     // Alone on his tile: no tilted tile has a free land neighbour.
     Scenario walled("~\n~\n~\n~ ~ ~ .K");
-    auto jump = learn(heroOf(walled), SkillType::Jump);
+    auto jump = learn(*walled.hero(), SkillType::Jump);
     jump->setAsCurrentSpellOrCast();
     EXPECT_TRUE(jump->highlights.empty());
 
     // Between hops: the free land beside him, or else the way back.
     Scenario s(". .R .\n. .K .R\n~ ~ .R");
     useSelectorAtlas();
-    Player& p = heroOf(s);
+    Player& p = *s.hero();
     auto hop = learn(p, SkillType::Jump);
     p.jumpDirection = TiltedDirection::TSE;
     hop->createHighlights();
     EXPECT_EQ(highlightsOf(*hop), (Strings{"AirHighlight@0,0", "AirHighlight@0,1"}));
     Scenario boxed("~ .R ~\n.R .K .R\n~ .R .R");
     useSelectorAtlas();
-    Player& q = heroOf(boxed);
+    Player& q = *boxed.hero();
     auto back = learn(q, SkillType::Jump);
     q.jumpDirection = TiltedDirection::TN;
     back->createHighlights();
@@ -306,7 +299,7 @@ TEST(SkillCasting, AJumpAmongSurroundedTilesShowsNothingAndBetweenHopsShowsTheSt
 
 TEST(SkillCasting, TheCursedCandyIsCastAtOnceAndNeverArmed) {
     Scenario s(". .K .");
-    Player& p = heroOf(s);
+    Player& p = *s.hero();
     auto curse = SkillFactory::newSkill(SkillType::Curse);
     p.acquireScroll(curse);
     s.clearLogs();
@@ -343,7 +336,7 @@ TEST(SkillCandy, UsingACandyEmptiesOnlyItsSlotAndTakesTheCandyLyingUnderTheHero)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Scenario s(r.candyUnderHero ? ". .cK ." : ". .K .");
-        Player& p = heroOf(s);
+        Player& p = *s.hero();
         auto right = SkillFactory::newSkill(SkillType::Snowball);
         auto left = SkillFactory::newSkill(SkillType::Floe);
         p.acquireScroll(right);
@@ -370,7 +363,7 @@ TEST(SkillCandy, UsingACandyEmptiesOnlyItsSlotAndTakesTheCandyLyingUnderTheHero)
 
 TEST(SkillCasting, ARandomHighlightMoveStepsAlongALineOnly) {
     Scenario s(". . .\n. .K .\n. . .");
-    Player& p = heroOf(s);
+    Player& p = *s.hero();
     auto floe = learn(p, SkillType::Floe);
     floe->highlightedRandomMove();
     EXPECT_TRUE(s.level().listOfMovers.empty()) << "no highlights, no move";
@@ -380,7 +373,7 @@ TEST(SkillCasting, ARandomHighlightMoveStepsAlongALineOnly) {
     floe->cancelCast();
 
     Scenario line(". .K . .R");
-    Player& q = heroOf(line);
+    Player& q = *line.hero();
     auto snowball = learn(q, SkillType::Snowball);
     snowball->setAsCurrentSpellOrCast();
     // The highlight on the rat is the only one off his tile; draw until it is picked.
@@ -393,7 +386,7 @@ TEST(SkillCasting, ARandomHighlightMoveStepsAlongALineOnly) {
 
 TEST(SkillSave, MembersInOrderAndARestoredSkillIsNeitherArmedNorHighlighted) {
     Scenario s(". .K . .R");
-    Player& p = heroOf(s);
+    Player& p = *s.hero();
     auto spell = learn(p, SkillType::Snowball, 2);
     spell->set_isDisabled(true);
     spell->setAsCurrentSpellOrCast();
