@@ -13,6 +13,9 @@ public:
     virtual bool isActive() const = 0;
     /// False: the HUD ignores every touch, its buttons included.
     virtual void setTouchable(bool touchable) = 0;
+    /// Shows the marker that asks for a tap to go on.
+    virtual void makeTapToContinueTextVisible() = 0;
+    virtual void makeTapToContinueTextInvisible() = 0;
 
     /// Never active.
     static HudActivity& noGame();

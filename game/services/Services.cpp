@@ -46,6 +46,8 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void becomeInactive() override {}
     bool isActive() const override { return false; }
     void setTouchable(bool) override {}
+    void makeTapToContinueTextVisible() override {}
+    void makeTapToContinueTextInvisible() override {}
 
     void kickStartSegmentIndicator() override {}
 

@@ -108,6 +108,9 @@ void ServiceRecorder::setTouchable(bool on) {
     touchable = on;
 }
 
+void ServiceRecorder::makeTapToContinueTextVisible() { log("makeTapToContinueTextVisible"); }
+void ServiceRecorder::makeTapToContinueTextInvisible() { log("makeTapToContinueTextInvisible"); }
+
 void ServiceRecorder::kickStartSegmentIndicator() { log("kickStartSegmentIndicator"); }
 
 void ServiceRecorder::playConversation(std::shared_ptr<Conversation> c, bool forced) {

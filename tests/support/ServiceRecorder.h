@@ -96,6 +96,8 @@ public:
     void becomeInactive() override;
     bool isActive() const override;
     void setTouchable(bool on) override;
+    void makeTapToContinueTextVisible() override;
+    void makeTapToContinueTextInvisible() override;
     // SegmentIndicator
     void kickStartSegmentIndicator() override;
     // Conversations
