@@ -13,6 +13,16 @@ namespace kelto {
 
 namespace {
 
+/// Where the ice sparkles play around a tile, and when.
+struct Sparkle {
+    int x;
+    int y;
+    double delay;
+};
+constexpr Sparkle kSparkles[] = {
+    {-27, -53, 0}, {37, -40, 0.1}, {-1, -26, 0.23}, {30, 24, 0.36}, {-28, 33, 0.49},
+};
+
 enum class Atlas { Characters, Walls };
 
 /// How one kind is built.
@@ -99,6 +109,21 @@ std::shared_ptr<AnimatedEffect> EffectFactory::newEffect(EffectType type, const 
     }
     if (level) level->add(effect, sortActors);
     return effect;
+}
+
+void EffectFactory::playIceSparkles(const std::shared_ptr<Tile>& tile) {
+    if (!tile) return;
+    // A detached copy of the tile: the sparkles stay where the spell struck.
+    auto spot = std::make_shared<Tile>();
+    spot->setCoordinates(tile->getCoordinates());
+    for (const Sparkle& s : kSparkles) {
+        const IntPoint at(s.x, s.y);
+        if (s.delay <= 0) {
+            newEffect(EffectType::IceDust, spot, nullptr, true, at);
+            continue;
+        }
+        plat::Tweener::timer(s.delay)->onComplete([spot, at] { newEffect(EffectType::IceDust, spot, nullptr, true, at); });
+    }
 }
 
 } // namespace kelto

@@ -25,6 +25,9 @@ public:
                                                      const std::shared_ptr<Tile>& targetTile = nullptr,
                                                      bool sortActors = true,
                                                      std::optional<IntPoint> offset = std::nullopt);
+    /// Five ice-dust sparkles around the tile's position, one at once and four on timers within half
+    /// a second; they stay where they started if what stood there moves on.
+    static void playIceSparkles(const std::shared_ptr<Tile>& tile);
     /// Start-up hook, run once after the atlases are asked for; there is nothing to prepare.
     static void init() {}
 };

@@ -104,6 +104,9 @@ public:
     void resetSkills();
     void removeSkills();
     void resetCooldowns();
+    /// Forgets every spell and empties the HUD's spell buttons, then learns a new Snowball and a new
+    /// Floe, both ready, and shows them; the candy slots stay.
+    void replaceSkillsWithRealOnes();
     void removeAllHighlights();
     /// Hands every spell to the new hero, who then forgets them: every game starts without spells.
     void passSkills(Player& receiver);
@@ -159,7 +162,6 @@ public:
     bool inAbominationMode() const { return hasEffect(StatusType::Abomination); }
     int getAbominationDuration() const;
     void playAdjacentSparkles();
-    void playASparkle(int x, int y, const std::shared_ptr<Tile>& tile);
 
     // ---- The game in progress ----
     /// What a story capture keeps of him: his spell list, candies, counters and barrier.

@@ -37,16 +37,6 @@ constexpr std::array<IntPoint, 6> kLeapControl = {
     IntPoint{0, -140}, IntPoint{-20, -120}, IntPoint{40, -100},
 };
 
-/// Where the Abomination's sparkles play around the hero, and when.
-struct Sparkle {
-    int x;
-    int y;
-    double delay;
-};
-constexpr std::array<Sparkle, 5> kSparkles = {
-    Sparkle{-27, -53, 0}, Sparkle{37, -40, 0.1}, Sparkle{-1, -26, 0.23}, Sparkle{30, 24, 0.36}, Sparkle{-28, 33, 0.49},
-};
-
 void sortBoard() { Service<BoardCamera>::get().sortActorsInDisplayList(); }
 
 } // namespace
@@ -270,27 +260,7 @@ int Player::getAbominationDuration() const {
     return 0;
 }
 
-void Player::playAdjacentSparkles() {
-    const auto& tile = getTile();
-    if (!tile) return;
-    // A detached copy of the tile: the sparkles stay where the spell was cast.
-    auto spot = std::make_shared<Tile>();
-    spot->setCoordinates(tile->getCoordinates());
-    std::weak_ptr<Actor> weak = self();
-    for (const Sparkle& s : kSparkles) {
-        if (s.delay <= 0) {
-            playASparkle(s.x, s.y, spot);
-            continue;
-        }
-        plat::Tweener::timer(s.delay)->onComplete([weak, spot, s] {
-            if (auto a = weak.lock()) static_cast<Player&>(*a).playASparkle(s.x, s.y, spot);
-        });
-    }
-}
-
-void Player::playASparkle(int x, int y, const std::shared_ptr<Tile>& tile) {
-    EffectFactory::newEffect(EffectType::IceDust, tile, nullptr, true, IntPoint(x, y));
-}
+void Player::playAdjacentSparkles() { EffectFactory::playIceSparkles(getTile()); }
 
 // ---- Saving ----
 

@@ -86,6 +86,18 @@ void Player::resetCooldowns() {
     Service<HudSpells>::get().updateSkills();
 }
 
+void Player::replaceSkillsWithRealOnes() {
+    auto keep = self();
+    skillArray.clear();
+    auto& hud = Service<HudSpells>::get();
+    hud.clearAbilitiesAndScrolls();
+    for (SkillType kind : {SkillType::Snowball, SkillType::Floe}) {
+        auto spell = SkillFactory::newSkill(kind);
+        giveSkill(spell);
+        hud.addSkill(spell);
+    }
+}
+
 void Player::removeAllHighlights() {
     for (const auto& s : skillArray)
         if (s) s->removeHighlights();
