@@ -252,6 +252,11 @@ std::shared_ptr<DeathBehavior> ActorFactory::deathBehaviorFor(ActorType kind, Ac
     return std::make_shared<StandardDeath>(actor);
 }
 
+std::shared_ptr<plat::MovieClip> ActorFactory::lookFor(ActorType kind) {
+    const ActorRow* r = row(kind);
+    return r ? lookOf(*r) : nullptr;
+}
+
 std::string ActorFactory::refusal(ActorType kind) {
     return std::string("Oops! That's not a right actor for this factory! ") + name(kind);
 }

@@ -12,6 +12,8 @@
 #include "texts/Dialogue.h"
 #include "world/Direction.h"
 
+namespace plat { class MovieClip; }
+
 namespace kelto {
 
 class Actor;
@@ -66,6 +68,9 @@ public:
     static const std::vector<ActorRow>& catalogue();
     /// The death behaviour of the kind's row (standard for a kind without one), bound to the actor.
     static std::shared_ptr<DeathBehavior> deathBehaviorFor(ActorType kind, Actor* actor);
+    /// The default clip of the kind's catalogue look (a pillar's by the running level's tileset); none
+    /// for a kind without one.
+    static std::shared_ptr<plat::MovieClip> lookFor(ActorType kind);
     /// The text of the error for a kind the factory cannot build.
     static std::string refusal(ActorType kind);
 };

@@ -4,6 +4,7 @@
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "levels/Tile.h"
+#include "monsters/ActorFactory.h"
 #include "plat/Services.h"
 #include "playercharacters/Player.h"
 #include "save/SerialKinds.h"
@@ -180,7 +181,17 @@ void Monster::registerSerialMembers(plat::SerialMembers& members) {
 }
 
 void Monster::PostUnserializeInit() {
+    const std::string saved = currentClip;
     Actor::PostUnserializeInit();
+    // A kind without clips of its own shows its catalogue look again.
+    if (movieClips && !movieClips->count("default"))
+        if (auto look = ActorFactory::lookFor(actorType)) {
+            addMovieClip(look, "default");
+            play("default");
+            play(saved);
+            // A look it has no clip for stays named, as it was saved.
+            currentClip = saved;
+        }
     adoptSkill();
 }
 

@@ -249,4 +249,8 @@ TEST(MonsterSave, AttackStatusesFacingAndSleepReadBackAndNoStepIsLeftPending) {
     EXPECT_TRUE(back->isAsleep());
     EXPECT_FALSE(back->heldFunction);
     EXPECT_TRUE(std::dynamic_pointer_cast<StandardDeath>(back->deathBehavior));
+    // Built as a plain monster, it shows its catalogue look again, greyed while its attack cools.
+    ASSERT_TRUE(back->currentMovieClip());
+    EXPECT_EQ(back->currentClip, "default");
+    EXPECT_EQ(back->currentMovieClip()->color, 0x777777u);
 }
