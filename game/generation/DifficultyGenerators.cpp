@@ -80,24 +80,15 @@ void TableDifficultyGenerator::addTable(const MonsterTable& table) {
     for (const MonsterTableFlip& flip : table.flips) append(coinFlippedHeads() ? flip.heads : flip.tails);
 }
 
-// ---- Easy ----
-const std::vector<MonsterTable>& EasyDifficultyGenerator::tables() { return kEasy; }
-void EasyDifficultyGenerator::monstersOnLevelOne() { addTable(kEasy[0]); }
-void EasyDifficultyGenerator::monstersOnLevelTwo() { addTable(kEasy[1]); }
-void EasyDifficultyGenerator::monstersOnLevelThree() { addTable(kEasy[2]); }
-void EasyDifficultyGenerator::monstersOnLevelFour() { addTable(kEasy[3]); }
-void EasyDifficultyGenerator::monstersOnLevelFiveAndUp() { addTable(kEasy[4]); }
+void TableDifficultyGenerator::addLevelTable(int n) {
+    const auto& tables = monsterTables();
+    if (n >= 1 && n <= static_cast<int>(tables.size())) addTable(tables[static_cast<std::size_t>(n - 1)]);
+}
 
-// ---- Normal ----
-const std::vector<MonsterTable>& NormalDifficultyGenerator::tables() { return kNormal; }
-void NormalDifficultyGenerator::monstersOnLevelOne() { addTable(kNormal[0]); }
-void NormalDifficultyGenerator::monstersOnLevelTwo() { addTable(kNormal[1]); }
-void NormalDifficultyGenerator::monstersOnLevelThree() { addTable(kNormal[2]); }
-void NormalDifficultyGenerator::monstersOnLevelFour() { addTable(kNormal[3]); }
-void NormalDifficultyGenerator::monstersOnLevelFiveAndUp() { addTable(kNormal[4]); }
-
-// ---- Hard ----
-const std::vector<MonsterTable>& HardDifficultyGenerator::tables() { return kHard; }
+const std::vector<MonsterTable>& EasyDifficultyGenerator::monsterTables() const { return kEasy; }
+const std::vector<MonsterTable>& NormalDifficultyGenerator::monsterTables() const { return kNormal; }
+const std::vector<MonsterTable>& HardDifficultyGenerator::monsterTables() const { return kHard; }
+const std::vector<MonsterTable>& MasterDifficultyGenerator::monsterTables() const { return kMaster; }
 
 void HardDifficultyGenerator::determineStaticMonsters() {
     monstersToAdd.clear();
@@ -109,15 +100,6 @@ void HardDifficultyGenerator::determineStaticMonsters() {
     else if (currentLevelIndex >= 4) monstersOnLevelFour();
 }
 
-void HardDifficultyGenerator::monstersFromEveryLevel() { addMonster(ActorType::Squid, 1); }
-void HardDifficultyGenerator::monstersOnLevelOne() { addTable(kHard[0]); }
-void HardDifficultyGenerator::monstersOnLevelTwo() { addTable(kHard[1]); }
-void HardDifficultyGenerator::monstersOnLevelThree() { addTable(kHard[2]); }
-void HardDifficultyGenerator::monstersOnLevelFour() { addTable(kHard[3]); }
-
-// ---- Master ----
-const std::vector<MonsterTable>& MasterDifficultyGenerator::tables() { return kMaster; }
-
 void MasterDifficultyGenerator::determineStaticMonsters() {
     monstersToAdd.clear();
     staticGaggleNumbers.clear();
@@ -126,11 +108,6 @@ void MasterDifficultyGenerator::determineStaticMonsters() {
     else if (currentLevelIndex == 2) monstersOnLevelTwo();
     else if (currentLevelIndex >= 3) monstersOnLevelThree();
 }
-
-void MasterDifficultyGenerator::monstersFromEveryLevel() { addMonster(ActorType::Squid, 1); }
-void MasterDifficultyGenerator::monstersOnLevelOne() { addTable(kMaster[0]); }
-void MasterDifficultyGenerator::monstersOnLevelTwo() { addTable(kMaster[1]); }
-void MasterDifficultyGenerator::monstersOnLevelThree() { addTable(kMaster[2]); }
 
 // ---- Madness ----
 void MadnessDifficultyGenerator::monstersFromEveryLevel() {

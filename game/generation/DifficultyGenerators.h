@@ -28,56 +28,51 @@ struct MonsterTable {
     std::vector<MonsterTableFlip> flips;
 };
 
-/// A play-mode builder whose level hooks read a list of tables.
+/// A play-mode builder whose level hooks read its list of tables: level hook n appends table n.
 class TableDifficultyGenerator : public PlayModeGenerator {
+public:
+    /// The difficulty's tables, for levels 1, 2, ... in order.
+    virtual const std::vector<MonsterTable>& monsterTables() const = 0;
+
+    void monstersOnLevelOne() override { addLevelTable(1); }
+    void monstersOnLevelTwo() override { addLevelTable(2); }
+    void monstersOnLevelThree() override { addLevelTable(3); }
+    void monstersOnLevelFour() override { addLevelTable(4); }
+    void monstersOnLevelFiveAndUp() override { addLevelTable(5); }
+
 protected:
     /// Appends the table's fixed entries, then one side of each coin flip, in order.
     void addTable(const MonsterTable& table);
+    /// Appends table n (from 1); nothing when the difficulty has no such table.
+    void addLevelTable(int n);
 };
 
 /// Easy: five tables, the fifth growing by one Lich or CurseKid per level.
 class EasyDifficultyGenerator : public TableDifficultyGenerator {
 public:
-    static const std::vector<MonsterTable>& tables();
-    void monstersOnLevelOne() override;
-    void monstersOnLevelTwo() override;
-    void monstersOnLevelThree() override;
-    void monstersOnLevelFour() override;
-    void monstersOnLevelFiveAndUp() override;
+    const std::vector<MonsterTable>& monsterTables() const override;
 };
 
 /// Normal, also the placement game: five tables, the fifth growing by a CurseKid and a BlackBat per level.
 class NormalDifficultyGenerator : public TableDifficultyGenerator {
 public:
-    static const std::vector<MonsterTable>& tables();
-    void monstersOnLevelOne() override;
-    void monstersOnLevelTwo() override;
-    void monstersOnLevelThree() override;
-    void monstersOnLevelFour() override;
-    void monstersOnLevelFiveAndUp() override;
+    const std::vector<MonsterTable>& monsterTables() const override;
 };
 
 /// Hard: a squid on every level and four tables, the fourth for every level from 4 on.
 class HardDifficultyGenerator : public TableDifficultyGenerator {
 public:
-    static const std::vector<MonsterTable>& tables();
+    const std::vector<MonsterTable>& monsterTables() const override;
     void determineStaticMonsters() override;
-    void monstersFromEveryLevel() override;
-    void monstersOnLevelOne() override;
-    void monstersOnLevelTwo() override;
-    void monstersOnLevelThree() override;
-    void monstersOnLevelFour() override;
+    void monstersFromEveryLevel() override { addMonster(ActorType::Squid, 1); }
 };
 
 /// Master: a squid on every level, three tables, the third for every level from 3 on; no starting candy.
 class MasterDifficultyGenerator : public TableDifficultyGenerator {
 public:
-    static const std::vector<MonsterTable>& tables();
+    const std::vector<MonsterTable>& monsterTables() const override;
     void determineStaticMonsters() override;
-    void monstersFromEveryLevel() override;
-    void monstersOnLevelOne() override;
-    void monstersOnLevelTwo() override;
-    void monstersOnLevelThree() override;
+    void monstersFromEveryLevel() override { addMonster(ActorType::Squid, 1); }
     void grantPlayerItems() override {}
 };
 

@@ -228,7 +228,7 @@ TEST_F(Builder, LongStripsStayOnTheBoardWholeAndConnected) {
     EXPECT_GT(held, 0) << "some strips reach the last row, where the curve is held";
 }
 
-TEST_F(Builder, SixLevelsShowAllFiveTilesetsInTheirFirstFive) {
+TEST_F(Builder, LevelsCountFromOneAndSixShowAllFiveTilesetsInTheirFirstFive) {
     EasyDifficultyGenerator g;
     std::vector<int> themes;
     for (int i = 0; i < 6; ++i) themes.push_back(g.createLevel()->getTheme());
@@ -236,6 +236,15 @@ TEST_F(Builder, SixLevelsShowAllFiveTilesetsInTheirFirstFive) {
     EXPECT_EQ(std::set<int>(themes.begin(), themes.begin() + 5),
               std::set<int>(Configuration::allTilesets.begin(), Configuration::allTilesets.end()));
     EXPECT_EQ(g.currentLevelIndex, 6);
+
+    // A resumed game: the saved board is taken over unchanged, and the next level follows its number.
+    auto saved = std::make_shared<Level>();
+    const auto built = g.level;
+    EXPECT_EQ(g.loadLevel(saved), saved);
+    EXPECT_EQ(g.level, built);
+    g.currentLevelIndex = 4;
+    g.createLevel();
+    EXPECT_EQ(g.currentLevelIndex, 5);
 }
 
 /// Cuts the first board of every level in two with a wall of pillars across column 12.
