@@ -9,9 +9,11 @@
 #include "monsters/Squid.h"
 #include "plat/Serial.h"
 #include "config/Configuration.h"
+#include "core/Utils.h"
 #include "effects/Shadow.h"
 #include "states/GameState.h"
 #include "terrain/TerrainFactory.h"
+#include "world/TileLocator.h"
 #include "support/Scenario.h"
 
 using namespace kelto;
@@ -558,4 +560,88 @@ TEST(ActorBounce, TheShadowGlidesFromTheLandingTileWhenItsStartIsOffTheBoard) {
     EXPECT_TRUE(rat->shadow->shadow->visible);
     EXPECT_EQ(s.board(), Scenario::normalize(". .R #"));
     EXPECT_EQ(s.emptied, 1);
+}
+
+TEST(ActorBounce, TheArcIsAQuadraticCurveThroughTheDirectionsControlPointLinearInTime) {
+    // The control point's offset from the landing tile's anchor, by direction.
+    const std::pair<Direction, IntPoint> rows[] = {
+        {Direction::NE, IntPoint(-50, -80)}, {Direction::E, IntPoint(-50, -100)}, {Direction::SE, IntPoint(-10, -140)},
+        {Direction::SW, IntPoint(10, -140)}, {Direction::W, IntPoint(50, -100)},  {Direction::NW, IntPoint(50, -80)},
+    };
+    for (const auto& [d, control] : rows) {
+        Scenario s(". . . . .\n. . . . .\n. . .R . .\n. . . . .\n. . . . .");
+        auto rat = s.at(2, 2);
+        rat->facing = d;
+        rat->createShadow(IntPoint(0, 0));
+        const auto start = s.tile(2, 2);
+        const double x0 = rat->sprite()->x, y0 = rat->sprite()->y;
+        s.game().addTorch(rat);
+        rat->getBounced();
+        const auto landing = rat->getTile();
+        ASSERT_EQ(landing, TileLocator::newTileInDirection(d, start, 2)) << enumName(d);
+        // The shadow's copy glides from the tile the flight started on.
+        const auto& objects = s.level().listOfUpdatables;
+        auto glide = std::find_if(objects.begin(), objects.end(),
+                                  [](const auto& o) { return o->getDisplayOrderValue() == 0.4; });
+        ASSERT_NE(glide, objects.end()) << enumName(d);
+        EXPECT_EQ((*glide)->getTile(), start) << enumName(d);
+        const double cx = landing->midPointX() + control.x, cy = landing->midPointY() + control.y;
+        const double x2 = landing->midPointX() + rat->offset.x, y2 = landing->midPointY() + rat->offset.y;
+        s.run(0.15);   // a third of the 0.45 s flight
+        const double t = 1.0 / 3;
+        auto curve = [t](double a, double b, double c) { return (1 - t) * (1 - t) * a + 2 * t * (1 - t) * b + t * t * c; };
+        EXPECT_NEAR(rat->sprite()->x, curve(x0, cx, x2), 0.5) << enumName(d);
+        EXPECT_NEAR(rat->sprite()->y, curve(y0, cy, y2), 0.5) << enumName(d);
+        s.settle();
+        EXPECT_FLOAT_EQ(rat->sprite()->x, static_cast<float>(x2)) << enumName(d);
+        EXPECT_FLOAT_EQ(rat->sprite()->y, static_cast<float>(y2)) << enumName(d);
+    }
+}
+
+TEST(ActorPush, SwapsAndTheBlast) {
+    struct Row {
+        const char* what;
+        const char* fixture;   // the actor acting at x = 1, its partner or the blasted one at x = 2
+        std::function<void(Actor&, Actor&)> action;
+        const char* after;
+        Strings sounds = {};
+    };
+    const Row rows[] = {
+        {"teleswap: each on the other's tile at once", ". .K .R .",
+         [](Actor& a, Actor& b) { a.teleswap(b); }, ". .R .K ."},
+        {"dash swap: each steps onto the other's tile", ". .K .R .",
+         [](Actor& a, Actor& b) { a.dashSwap(b); }, ". .R .K ."},
+        {"dash swap with a partner on a vortex: the vortex bounces it instead", ". .K .vR .",
+         [](Actor& a, Actor& b) { a.dashSwap(b); }, ".R . .K ."},
+        {"blast: pushed by the distance", ". .K .R . . .",
+         [](Actor&, Actor& b) { b.getBlasted(Direction::E, 2); }, ". .K . . .R .", {"Bump"}},
+        {"blast on a vortex: bounced by it", ". .K .vR . . .",
+         [](Actor&, Actor& b) { b.getBlasted(Direction::E, 2); }, ". .K . . .R .",
+         {"SlimeLaunch", "SlimeLaunch", "current", "Bump"}},
+    };
+    for (const Row& r : rows) {
+        Scenario s(r.fixture);
+        auto a = s.at(1, 0);
+        auto b = s.at(2, 0);
+        s.clearLogs();
+        s.act(nullptr, [&] { r.action(*a, *b); });
+        EXPECT_EQ(s.board(), Scenario::normalize(r.after)) << r.what;
+        if (!r.sounds.empty()) {
+            EXPECT_EQ(s.sounds(), r.sounds) << r.what;
+            EXPECT_TRUE(b->hasEffect(StatusType::Stunned)) << r.what;
+        }
+    }
+    // A teleswap clears both actors' statuses, places both sprites at once and keeps the torch where it was.
+    Scenario s(". .K .R .");
+    auto hero = s.at(1, 0);
+    auto rat = s.at(2, 0);
+    rat->stun(2);
+    hero->addEffect(StatusType::WindTrail, 2);
+    s.game().addTorch(hero);
+    hero->teleswap(*rat);
+    EXPECT_TRUE(rat->statusEffects.empty());
+    EXPECT_TRUE(hero->statusEffects.empty());
+    EXPECT_EQ(IntPoint(rat->sprite()->x, rat->sprite()->y), Utils::getPixelPoint(1, 0, rat->offset));
+    EXPECT_EQ(s.game().torchHolders, std::vector<std::shared_ptr<Actor>>{hero});
+    EXPECT_TRUE(s.level().listOfMovers.empty());
 }

@@ -90,6 +90,7 @@ Check played(const char* sound) {
 TEST(WeightClass, TheHerosBump) {
     const Cell cells[] = {
         {"light: pushed 1 and stunned", ".K .R . .", 1, bump(E), ".K . .R .", {}, true, stunned()},
+        {"light pushed onto a squid: thrown back over the hero", ". .K .R ~q", 2, bump(E), ".R .K . ~q", {}, true},
         {"light on a vortex: bounced by it and stunned", ".K .vR . . .", 1, bump(E), ".K . . .R .", {}, true, stunned()},
         {"heavy on ground: hands back", ".K .H .", 1, bump(E), ".K .H .", {}, true},
         {"heavy frozen: pushed 1", ".K .H* . .", 1, bump(E), ".K . .H* .", {}, true},
@@ -338,6 +339,7 @@ TEST(WeightClass, WhetherTheHeroMayBump) {
         {"flier against a wall", ".K .B #", false},    {"flier on a vortex", ".K .vB #", true},
         {"yeti", ".K .Y .", false},                    {"cover with room", ".K .C .", true},
         {"cover against a wall", ".K .C #", false},    {"king against a wall", ".K .G #", true},
+        {"light before a squid", ".K .R ~q", true},
         {"light on floe before a rat on floe", ".K ~fR ~fR .", true},
         {"light on floe before a rat on land", ".K ~fR .R .", false},
     };
