@@ -8,6 +8,8 @@
 #include "plat/Runtime.h"
 #include "services/Conversations.h"
 #include "services/HudActivity.h"
+#include "services/HudBarrier.h"
+#include "services/MoveTiming.h"
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
 #include "services/Service.h"
@@ -28,6 +30,9 @@ TEST_F(Services, WithNoGameEveryCallIsSafeAndAnswersNone) {
     EXPECT_FALSE(Service<RunningGame>::get().mayCaptureProgress());
     EXPECT_FALSE(Service<HudActivity>::get().isActive());
     EXPECT_EQ(Service<ScoreKeeping>::get().getBonusPoints(), 0);
+    // Without a game screen, moves are tweened at their own speed (quick play is the screen's setting).
+    EXPECT_TRUE(Service<MoveTiming>::get().animationMode());
+    Service<HudBarrier>::get().updateHp();
     Service<TorchList>::get().addTorch(nullptr);
     Service<Conversations>::get().playConversation(nullptr, true);
     EXPECT_EQ(Service<Conversations>::get().currentConversation(), nullptr);
