@@ -645,3 +645,32 @@ TEST(ActorPush, SwapsAndTheBlast) {
     EXPECT_EQ(s.game().torchHolders, std::vector<std::shared_ptr<Actor>>{hero});
     EXPECT_TRUE(s.level().listOfMovers.empty());
 }
+
+TEST(ActorStatus, AShakeWobblesTheSpriteAndLeavesItWhereItWas) {
+    Scenario s(".R .");
+    auto rat = s.at(0, 0);
+    const float x = rat->sprite()->x;
+    rat->shake();
+    s.run(0.05);   // the three tweens do not replace one another: the first still carries it right
+    EXPECT_GT(rat->sprite()->x, x + 2);
+    s.run(0.25);
+    EXPECT_FLOAT_EQ(rat->sprite()->x, x);
+}
+
+TEST(ActorMove, AStepCutShortByABounceLeavesNoMoverBehind) {
+    // The rat's step hands on at once; the bounce that follows replaces the step's tween, whose end
+    // then never comes. The movers list must still empty, or every later tap would be refused.
+    Scenario s(".R . . . .");
+    auto rat = s.at(0, 0);
+    s.game().addTorch(rat);
+    rat->moveInDirection(Direction::E, Actor::PASS_WHEN_CLEAR);
+    EXPECT_EQ(s.emptied, 1);
+    s.run(0.05);
+    s.game().addTorch(rat);
+    rat->facing = Direction::E;
+    rat->getBounced();
+    s.settle();
+    EXPECT_TRUE(s.level().listOfMovers.empty());
+    EXPECT_EQ(s.board(), Scenario::normalize(". . . .R ."));
+    EXPECT_EQ(s.emptied, 2);
+}
