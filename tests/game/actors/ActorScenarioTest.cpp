@@ -328,6 +328,20 @@ TEST(ActorMove, HandOffModes) {
     EXPECT_EQ(s.game().torchHolders.size(), 1u);
 }
 
+TEST(ActorSave, TheActorsMembersFollowTheBoardObjectsInTheirOrder) {
+    Scenario s(".");
+    auto actor = std::make_shared<Actor>(ActorType::Rat, nullptr);
+    std::vector<std::string> names;
+    for (const auto& m : actor->serialMembers()) names.push_back(m.memberName());
+    const std::vector<std::string> own{"facing",     "maxHp",      "hp",          "statusEffects",
+                                       "awake",      "isSolid",    "actorType",   "properName",
+                                       "weightClass", "weightClassObject", "isHovering"};
+    ASSERT_EQ(names.size(), 13 + own.size());
+    EXPECT_EQ(names.front(), "currentClip");
+    EXPECT_EQ(names[12], "lastUpdate");
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 13, names.end()), own);
+}
+
 TEST(ActorSave, ActorReadsBackToTheSameTextAndALoadedSquidGivesNoPoints) {
     Scenario s(".R* ~q");
     auto rat = s.at(0, 0);
