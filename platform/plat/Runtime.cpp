@@ -16,6 +16,7 @@
 #include "plat/Services.h"
 #include "plat/Timers.h"
 #include "plat/Tween.h"
+#include "plat/VectorText.h"
 
 namespace plat {
 
@@ -219,6 +220,7 @@ void Runtime::shutdown() {
     const bool hadSdl = s.sdlSystems != 0;
     if (hadSdl) SDL_QuitSubSystem(s.sdlSystems);
     if (s.initialized) Audio::setBackend(nullptr);
+    VectorText::releaseFonts();
     // A fresh runtime for the next init: no listener, object or input survives; only why init failed.
     std::string why = std::move(s.initError);
     impl_ = std::make_unique<Impl>();
