@@ -274,6 +274,11 @@ inline constexpr std::string_view kFontXml = "assets/pics/actors/font.xml";
 inline constexpr std::string_view kHexColorMap = "assets/pics/hud/hex_color_map.png";
 inline constexpr std::string_view kTiltedColorMap = "assets/pics/hud/hex_color_map_tilted.png";
 inline constexpr std::string_view kSpellPickColorMap = "assets/pics/hud/hud_spellpick_colormap.png";
+inline constexpr std::string_view kVectorFont = "assets/fonts/KeltoFont.ttf";
+inline constexpr std::string_view kPanelPicture = "assets/pics/hud/menu_overlay.png";
+inline constexpr std::string_view kCreditsGradient = "assets/pics/hud/creditsgradient.png";
+inline constexpr std::string_view kBackersPicture = "assets/pics/hud/backers.png";
+inline constexpr std::string_view kIntroPicture = "assets/pics/actors/argoopening.png";
 
 /// Sound effects: "assets/sound/<name>.wav".
 inline constexpr std::string_view kSounds[] = {

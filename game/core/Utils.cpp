@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "config/Configuration.h"
 #include "plat/Services.h"
@@ -58,6 +59,13 @@ int Utils::getMasterModeScoreGoal(int ladderLevel) {
                            static_cast<long long>(Configuration::masterModeExtraPerLevel) *
                                (static_cast<long long>(ladderLevel) - Configuration::firstMasterLevel);
     return static_cast<int>(std::clamp<long long>(goal, INT32_MIN, INT32_MAX));
+}
+
+std::string Utils::rankName(int ladderLevel) {
+    if (ladderLevel >= Configuration::firstMasterLevel)
+        return "Master " + std::to_string(static_cast<long long>(ladderLevel) - (Configuration::firstMasterLevel - 1));
+    const int i = std::max(ladderLevel, 1) - 1;
+    return Configuration::rankNames[static_cast<std::size_t>(i)];
 }
 
 IntPoint Utils::monsterAttackOffsetForDirection(std::optional<Direction> fromHeroToAttacker) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/IntPoint.h"
@@ -83,6 +84,10 @@ public:
 
     /// baseMasterModeScoreGoals + masterModeExtraPerLevel * (level - firstMasterLevel).
     static int getMasterModeScoreGoal(int ladderLevel);
+
+    /// The rank name of a ladder level: rankNames at level - 1 below firstMasterLevel ("Rat" for a
+    /// level below 1), "Master " and level - 9 from it on.
+    static std::string rankName(int ladderLevel);
 
     /// Where a blow on the hero shows, by the direction from the hero to the attacker, in Direction
     /// index order NE, E, SE, SW, W, NW.

@@ -1,11 +1,13 @@
 #include "services/BoardCamera.h"
 #include "services/Conversations.h"
 #include "services/GameResults.h"
+#include "services/GameLines.h"
 #include "services/HudActivity.h"
 #include "services/HudBarrier.h"
 #include "services/MoveTiming.h"
 #include "services/HudMessages.h"
 #include "services/HudSpells.h"
+#include "services/HudNumbers.h"
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
@@ -23,7 +25,7 @@ namespace {
 
 struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentIndicator,
                       Conversations, ScoreKeeping, BoardCamera, Screens, HudSpells, TurnEngine,
-                      GameResults {
+                      GameResults, GameLines, HudNumbers {
     std::shared_ptr<Level> currentLevel() const override { return nullptr; }
     void setCurrentLevel(std::shared_ptr<Level>) override {}
     Generator* currentGenerator() const override { return nullptr; }
@@ -57,6 +59,7 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void setCurrentConversation(std::shared_ptr<Conversation>) override {}
     void advanceConversation() override {}
     void endConversation() override {}
+    std::shared_ptr<Conversation> newConversation(const std::vector<Dialogue>&, int) override { return nullptr; }
 
     void addKill() override {}
     int getBonusPoints() const override { return 0; }
@@ -89,6 +92,9 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void gradePlacement() override {}
     void saveMetaGame() override {}
     void showLevelEnd() override {}
+    void playRandomIntroDialogue() override {}
+
+    void makeNumbersVisible() override {}
 };
 
 NoGame& noGameAtAll() {
@@ -111,6 +117,8 @@ Screens& Screens::noGame() { return noGameAtAll(); }
 HudSpells& HudSpells::noGame() { return noGameAtAll(); }
 TurnEngine& TurnEngine::noGame() { return noGameAtAll(); }
 GameResults& GameResults::noGame() { return noGameAtAll(); }
+GameLines& GameLines::noGame() { return noGameAtAll(); }
+HudNumbers& HudNumbers::noGame() { return noGameAtAll(); }
 
 void clearServices() {
     Service<RunningGame>::set(nullptr);
@@ -123,6 +131,8 @@ void clearServices() {
     Service<ScoreKeeping>::set(nullptr);
     Service<BoardCamera>::set(nullptr);
     Service<Screens>::set(nullptr);
+    Service<GameLines>::set(nullptr);
+    Service<HudNumbers>::set(nullptr);
     Service<ProgressHooks>::set(nullptr);
     Service<HudBarrier>::set(nullptr);
     Service<MoveTiming>::set(nullptr);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "progress/ProgressHooks.h"
@@ -40,6 +41,10 @@ public:
     std::vector<std::shared_ptr<Actor>> torchHolders;
     /// Runs each time the torch list becomes empty: the next monster's turn.
     std::function<void()> onTorchListEmpty;
+    /// The dialogue lines and system messages of this game, oldest first; the text log shows them.
+    std::vector<std::string> textLogRecord;
+    /// The points that win a ranked game; 0 for a game without a goal.
+    int currentGameScoreGoal = 0;
 
     /// Starts the game: clears the objective and listens for the device keys and frames on the
     /// runtime stage.

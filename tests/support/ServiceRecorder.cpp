@@ -8,6 +8,7 @@
 #include "plat/Serial.h"
 #include "services/Service.h"
 #include "states/State.h"
+#include "texts/Dialogue.h"
 #include "world/Upkeepable.h"
 #include "actors/Actor.h"
 #include "core/Registry.h"
@@ -29,7 +30,8 @@ void emptySlots(R* recorder) {
 
 #define KELTO_RECORDED_SERVICES                                                                                   \
     RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentIndicator, Conversations, ScoreKeeping,  \
-        BoardCamera, Screens, ProgressHooks, HudBarrier, MoveTiming, HudSpells, TurnEngine, GameResults
+        BoardCamera, Screens, ProgressHooks, HudBarrier, MoveTiming, HudSpells, TurnEngine, GameResults, GameLines, \
+        HudNumbers
 
 // A saved object is named by its saved class; anything else by "none" or its C++ type.
 std::string nameOf(const plat::ISerialize* object) { return object ? object->serialClassName() : "none"; }
@@ -132,6 +134,10 @@ void ServiceRecorder::endConversation() {
     log("endConversation");
     conversation.reset();
 }
+std::shared_ptr<Conversation> ServiceRecorder::newConversation(const std::vector<Dialogue>& lines, int endingMode) {
+    log("newConversation " + std::to_string(lines.size()) + " lines ending " + std::to_string(endingMode));
+    return nullptr;
+}
 
 void ServiceRecorder::addKill() {
     log("addKill");
@@ -189,5 +195,7 @@ void ServiceRecorder::addLoss() { log("addLoss"); }
 void ServiceRecorder::gradePlacement() { log("gradePlacement"); }
 void ServiceRecorder::saveMetaGame() { log("saveMetaGame"); }
 void ServiceRecorder::showLevelEnd() { log("showLevelEnd"); }
+void ServiceRecorder::playRandomIntroDialogue() { log("playRandomIntroDialogue"); }
+void ServiceRecorder::makeNumbersVisible() { log("makeNumbersVisible"); }
 
 } // namespace kelto::test

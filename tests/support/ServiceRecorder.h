@@ -11,11 +11,13 @@
 #include "services/BoardCamera.h"
 #include "services/Conversations.h"
 #include "services/GameResults.h"
+#include "services/GameLines.h"
 #include "services/HudActivity.h"
 #include "services/HudBarrier.h"
 #include "services/HudMessages.h"
 #include "services/HudSpells.h"
 #include "services/MoveTiming.h"
+#include "services/HudNumbers.h"
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
@@ -32,7 +34,7 @@ class ServiceRecorder final : public RunningGame, public TorchList, public Upkee
                               public HudActivity, public SegmentIndicator, public Conversations,
                               public ScoreKeeping, public BoardCamera, public Screens, public ProgressHooks,
                               public HudBarrier, public MoveTiming, public HudSpells, public TurnEngine,
-                              public GameResults {
+                              public GameResults, public GameLines, public HudNumbers {
 public:
     ServiceRecorder();
     ~ServiceRecorder() override;
@@ -107,6 +109,8 @@ public:
     void setCurrentConversation(std::shared_ptr<Conversation> c) override;
     void advanceConversation() override;
     void endConversation() override;
+    /// Logs the number of lines and the ending mode; answers none.
+    std::shared_ptr<Conversation> newConversation(const std::vector<Dialogue>& lines, int endingMode) override;
     // ScoreKeeping
     void addKill() override;
     int getBonusPoints() const override;
@@ -151,6 +155,10 @@ public:
     std::function<void()> onAddKill;
     /// Runs in nextLevel after it is logged, when set.
     std::function<void()> onNextLevel;
+    // GameLines
+    void playRandomIntroDialogue() override;
+    // HudNumbers
+    void makeNumbersVisible() override;
 
 private:
     void log(std::string line) const { calls_.push_back(std::move(line)); }

@@ -1,0 +1,25 @@
+#pragma once
+// The web pages the about page and the help overlay open in the system
+// browser. The two sites and the video are settings: change them here.
+#include <string>
+
+namespace kelto {
+
+/// The addresses of the maker's site, the game's site and the tutorial video.
+struct WebAddresses {
+    WebAddresses() = delete;
+
+    static constexpr const char* makerSite = "https://vantorel.example";
+    static constexpr const char* gameSite = "https://kelto.example";
+    static constexpr const char* tutorialVideo = "https://www.youtube.com/results?search_query=Kelto+tutorial";
+
+    static std::string makerFrontPage() { return makerSite; }
+    /// The forum as the about page links it.
+    static std::string makerForum() { return std::string(makerSite) + "/forum"; }
+    /// The forum as the help overlay links it, with the closing slash.
+    static std::string makerForumFolder() { return std::string(makerSite) + "/forum/"; }
+    static std::string gameManual() { return std::string(gameSite) + "/manual"; }
+    static std::string designPhilosophy() { return std::string(gameSite) + "/manual/Philosophy"; }
+};
+
+} // namespace kelto

@@ -1,0 +1,133 @@
+#include "states/NoteState.h"
+
+#include <string>
+
+#include "assets/AssetNames.h"
+#include "config/Configuration.h"
+#include "core/Registry.h"
+#include "save/MetaGameManager.h"
+#include "services/Conversations.h"
+#include "services/GameLines.h"
+#include "services/Service.h"
+#include "states/GameState.h"
+#include "terrain/TerrainFactory.h"
+#include "text/KeltoTextField.h"
+#include "texts/NoteChoice.h"
+#include "texts/TextConversations.h"
+#include "ui/Button.h"
+#include "ui/Picture.h"
+
+namespace kelto {
+
+using C = Configuration;
+using TC = TextConversations;
+
+NoteState::NoteState(int intro, int desiredNote) : introNote(intro), noteToProduce(desiredNote) {
+    below_ = Registry::currentState;
+    blackQuad = addBlackQuad(0.3f);
+    boxPicture = Picture::file(std::string(assetnames::kPanelPicture), 33, 80);
+    addChild(boxPicture);
+
+    std::string label = "hud_welcomlabel";
+    std::string header;
+    std::string body;
+    bool okButton = true;
+    switch (introNote) {
+    case C::storyModeIntroNote: body = TC::storyModeIntro; break;
+    case C::playModeIntroNote: break;
+    case C::placementModeIntroNote: body = TC::placementModeIntro; break;
+    case C::titleScreenWarningNote:
+        label.clear();
+        header = "Warning!";
+        body = TC::titleScreenStoryModeWarning;
+        break;
+    default: {
+        label = "hud_notelabel";
+        okButton = false;
+        if (const MetaGameObject* record = MetaGameManager::getInstance().getMetaGameInformation())
+            notesCurrentlySeen = record->notesFound;
+        shownNote = NoteChoice::choose(notesCurrentlySeen, noteToProduce);
+        saveNewNote(shownNote);
+        header = "Note #" + std::to_string(shownNote);
+        if (shownNote >= 0 && static_cast<std::size_t>(shownNote) < TC::storyModeNotes.size())
+            body = TC::storyModeNotes[static_cast<std::size_t>(shownNote)];
+        break;
+    }
+    }
+    if (!label.empty()) {
+        labelPicture = Picture::frame(label, 60, 94);
+        addChild(labelPicture);
+    }
+    noteNumberTextField = KeltoTextField::create(static_cast<int>(kBodyX), static_cast<int>(kBodyY) - 24, kBodyWidth,
+                                                 24, 19, C::greyTextColor);
+    noteNumberTextField->setText(header);
+    addChild(noteNumberTextField);
+    noteTextField = KeltoTextField::create(static_cast<int>(kBodyX), static_cast<int>(kBodyY), kBodyWidth, kBodyHeight,
+                                           19, C::whiteTextColor);
+    addChild(noteTextField);
+    if (introNote == C::playModeIntroNote) {
+        const int goal = Registry::gameState ? Registry::gameState->currentGameScoreGoal : 0;
+        const std::string goalWords = std::to_string(goal) + " points";
+        body = TC::playModeNoteIntro + "\n\n " + goalWords + " ought to do the trick!";
+        highlightGoal(TC::playModeNoteIntro, goalWords);
+    }
+    noteTextField->setText(body);
+
+    returnToGameButton = Button::make(Picture::frame(okButton ? "hud_okbutton" : "hud_backbutton"),
+                                      [this] { returnToGame(); },
+                                      okButton ? Button::Kind::Forward : Button::Kind::Back, 118, 374);
+    addChild(returnToGameButton);
+}
+
+void NoteState::highlightGoal(const std::string& intro, const std::string& goalWords) {
+    // The goal's words begin the last paragraph, after its leading blank.
+    const auto& font = TerrainFactory::bitmapFont;
+    if (!font) return;
+    constexpr int kSize = 19;
+    const float rowHeight = font->lineHeight() * kSize / font->nativeSize();
+    const int row = KeltoTextField::rowsFor(intro + "\n\n", kBodyWidth, kSize) - 1;
+    const float left = kBodyX + font->textWidth(" ", kSize);
+    highlightedTextField = KeltoTextField::create(0, 0, kBodyWidth, rowHeight + 4, kSize, kHighlightColor);
+    highlightedTextField->x = left;
+    highlightedTextField->y = kBodyY + rowHeight * static_cast<float>(row);
+    highlightedTextField->setText(goalWords);
+    addChild(highlightedTextField);
+}
+
+bool NoteState::isFoundNote() const {
+    return introNote != C::storyModeIntroNote && introNote != C::playModeIntroNote &&
+           introNote != C::placementModeIntroNote && introNote != C::titleScreenWarningNote;
+}
+
+bool NoteState::shouldCaptureProgressInState() const {
+    const auto below = below_.lock();
+    return !below || below->shouldCaptureProgressInState();
+}
+
+void NoteState::saveNewNote(int index) {
+    auto& meta = MetaGameManager::getInstance();
+    MetaGameObject* record = meta.getMetaGameInformation();
+    if (!record || !NoteChoice::isNew(record->notesFound, index)) return;
+    record->addNoteIndex(index);
+    meta.saveMetaGameData();
+}
+
+void NoteState::returnToGame() {
+    if (introNote == C::storyModeIntroNote) {
+        auto& conversations = Service<Conversations>::get();
+        conversations.setConversation(conversations.newConversation(TC::Level1OpeningCutscene, C::GAME));
+        conversations.advanceConversation();
+    } else if (introNote == C::playModeIntroNote) {
+        Service<GameLines>::get().playRandomIntroDialogue();
+    }
+    exit();
+}
+
+void NoteState::exit() {
+    const auto self = shared_from_this();   // the root may hold the last reference
+    returnToGameButton->setListening(false);
+    removeFromParent();
+    if (auto below = below_.lock()) Registry::currentState = below;
+}
+
+} // namespace kelto

@@ -1,0 +1,39 @@
+#include "states/TextLogState.h"
+
+#include <string>
+
+#include "core/Registry.h"
+#include "services/HudActivity.h"
+#include "services/Service.h"
+#include "states/GameState.h"
+#include "text/KeltoTextField.h"
+
+namespace kelto {
+
+void TextLogState::init() {
+    Service<HudActivity>::get().becomeInactive();
+    bgBitmap = addBlackQuad(0.7f);
+    bgBitmap->addEventListener(plat::DisplayEvents::Touch, [this](plat::Event& e) { screenTapped(e); });
+    textField = KeltoTextField::create(10, 10, 300, stageHeight(), kTextSize, 0xFFFFFF);
+    addChild(textField);
+    fillTextLog();
+}
+
+void TextLogState::fillTextLog() {
+    std::string log;
+    if (Registry::gameState)
+        for (const std::string& entry : Registry::gameState->textLogRecord) log += entry + "\n";
+    textField->setText(log);
+}
+
+void TextLogState::screenTapped(plat::Event& event) {
+    auto* touch = dynamic_cast<plat::TouchEvent*>(&event);
+    if (touch && touch->getTouch(bgBitmap.get(), plat::TouchPhase::Began)) exit();
+}
+
+void TextLogState::exit() {
+    removeChildren(true);
+    handGameBack();
+}
+
+} // namespace kelto
