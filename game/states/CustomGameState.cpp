@@ -24,11 +24,12 @@ const std::array<CustomGameState::Choice, 5> CustomGameState::kChoices = {{
 CustomGameState::CustomGameState() {
     const float a = static_cast<float>(Registry::iOSadjustment);
     addBackground(0.7f);
-    addChild(Picture::frame("hub_customgamelabel", 40, 18 + a));
-    auto line = KeltoTextField::create(0, 62, kStageWidth, 24, 19, C::greyTextColor);
+    // The line stays put on tall screens while the label comes down: it is laid above the label.
+    auto line = KeltoTextField::create(0, 12, kStageWidth, 24, 19, C::greyTextColor);
     line->centerAlign();
     line->setText("Play a non-ranked game");
     addChild(line);
+    addChild(Picture::frame("hub_customgamelabel", 40, 44 + a));
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
         const int difficulty = kChoices[i].difficulty;
         difficultyButtons[i] = Button::make(

@@ -20,7 +20,7 @@ public:
     /// Top to bottom, 60 points apart.
     static const std::array<Choice, 5> kChoices;
     static constexpr float kButtonX = 60.0f;
-    static constexpr float kFirstButtonY = 100.0f;
+    static constexpr float kFirstButtonY = 130.0f;
     static constexpr float kButtonPitch = 60.0f;
 
     CustomGameState();

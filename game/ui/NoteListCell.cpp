@@ -17,8 +17,14 @@ NoteListCell::NoteListCell(int number, int column, int row, std::function<void(i
     scroll = Picture::frame("scroll", 8, 9);
     scroll->visible = false;
     cell.addChild(scroll);
+    // A dark plate under the number keeps it readable over the light scroll.
+    plate = std::make_shared<plat::Quad>(kSize, 18, 0x000000);
+    plate->y = kSize - 18;
+    plate->setAlpha(0.55f);
+    plate->visible = false;
+    cell.addChild(plate);
     const bool rare = theNumber >= 0 && theNumber <= kLastRareNote;
-    numberText = KeltoTextField::create(0, 10, kSize, 24, 19, rare ? kRareColor : 0xFFFFFF);
+    numberText = KeltoTextField::create(0, static_cast<int>(kSize) - 20, kSize, 24, 19, rare ? kRareColor : 0xFFFFFF);
     numberText->centerAlign();
     numberText->visible = false;
     cell.addChild(numberText);
@@ -30,6 +36,7 @@ void NoteListCell::lightUp() {
     setListening(true);
     back->setAlpha(0.4f);
     scroll->visible = true;
+    plate->visible = true;
     numberText->setText(std::to_string(theNumber));
     numberText->visible = true;
 }

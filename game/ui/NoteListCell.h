@@ -29,6 +29,7 @@ public:
     int yPos;
     std::shared_ptr<plat::Quad> back;
     std::shared_ptr<plat::Image> scroll;
+    std::shared_ptr<plat::Quad> plate;
     std::shared_ptr<KeltoTextField> numberText;
 };
 

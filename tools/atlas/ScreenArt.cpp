@@ -11,8 +11,11 @@ namespace {
 constexpr uint32_t kInk = 0x1B1426;
 
 void paintBackground(cairo_t* cr, double w, double h) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    fillVertical(cr, 0, h, 0x121A3A, 0x06080F);
+    // Night sky above, a dusky blue floor below: the title's black-tinted sound icon sits on the floor.
+    cairo_rectangle(cr, 0, 0, w, h * 0.55);
+    fillVertical(cr, 0, h * 0.55, 0x0A0F26, 0x1E2A5A);
+    cairo_rectangle(cr, 0, h * 0.55, w, h * 0.45 + 1);
+    fillVertical(cr, h * 0.55, h, 0x1E2A5A, 0x5D6FA8);
     Rng rng(0xBAC6);
     for (int row = -1; row * 43 < h + 43; ++row)
         for (int col = -1; col * 50 < w + 50; ++col) {
@@ -35,6 +38,60 @@ void paintLogo(cairo_t* cr, double w, double h) {
     drawTextCentred(cr, w / 2, h * 0.45, "KELTO", st);
     TextStyle sub{Face::SansBold, 13, 0xAFC8F0, kInk, 1.2, 2};
     drawTextCentred(cr, w / 2, h * 0.82, "A HEXAGONAL SPELL TACTICS", sub);
+}
+
+/// One of the title's two large buttons: an emblem over its label.
+void paintBigButton(cairo_t* cr, double w, double h, const char* label, uint32_t colour, bool story) {
+    paintButton(cr, w, h, "", colour);
+    const double cx = w / 2, cy = h * 0.4;
+    cairo_save(cr);
+    if (story) {
+        // An open book.
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, cx, cy - 16);
+            cairo_curve_to(cr, cx + side * 12, cy - 22, cx + side * 26, cy - 20, cx + side * 32, cy - 16);
+            cairo_line_to(cr, cx + side * 32, cy + 20);
+            cairo_curve_to(cr, cx + side * 26, cy + 16, cx + side * 12, cy + 14, cx, cy + 20);
+            cairo_close_path(cr);
+            setRgb(cr, 0xF4E3B0);
+            cairo_fill_preserve(cr);
+            setRgb(cr, kInk);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            for (int line = 0; line < 4; ++line) {
+                const double y = cy - 8 + line * 7;
+                cairo_move_to(cr, cx + side * 7, y);
+                cairo_line_to(cr, cx + side * 25, y - 2);
+            }
+            setRgb(cr, 0x8A6A3A);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+    } else {
+        // A hex tile with a prince's crown on it.
+        hexPath(cr, cx, cy, 50, 0.85);
+        fillVertical(cr, cy - 28, cy + 28, 0xCFE8C8, 0x6FA874);
+        hexPath(cr, cx, cy, 50, 0.85);
+        setRgb(cr, kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - 16, cy + 10);
+        cairo_line_to(cr, cx - 18, cy - 10);
+        cairo_line_to(cr, cx - 8, cy - 2);
+        cairo_line_to(cr, cx, cy - 14);
+        cairo_line_to(cr, cx + 8, cy - 2);
+        cairo_line_to(cr, cx + 18, cy - 10);
+        cairo_line_to(cr, cx + 16, cy + 10);
+        cairo_close_path(cr);
+        setRgb(cr, 0xFFD24A);
+        cairo_fill_preserve(cr);
+        setRgb(cr, kInk);
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    TextStyle st{Face::SansBold, 20, 0xFFFFFF, kInk, 1.8, 0.5};
+    drawTextCentred(cr, w / 2, h * 0.8, label, st);
 }
 
 void paintSpeaker(cairo_t* cr, double w, double h, bool on, double alpha) {
@@ -85,6 +142,9 @@ struct CaptionSpec {
 void paintScreens(AtlasBuilder& b) {
     b.add("background", 320, 568, [](cairo_t* cr, double w, double h) { paintBackground(cr, w, h); });
     b.add("logo", 280, 110, [](cairo_t* cr, double w, double h) { paintLogo(cr, w, h); });
+    b.add("story", 140, 120, [](cairo_t* cr, double w, double h) { paintBigButton(cr, w, h, "STORY", 0x3A6AD0, true); });
+    b.add("title_playbutton", 140, 120,
+          [](cairo_t* cr, double w, double h) { paintBigButton(cr, w, h, "PLAY", 0x2E9A4A, false); });
     b.add("soundon", 40, 40, [](cairo_t* cr, double w, double h) { paintSpeaker(cr, w, h, true, 1); });
     b.add("soundoff", 40, 40, [](cairo_t* cr, double w, double h) { paintSpeaker(cr, w, h, false, 1); });
     b.add("vantorel", 56, 56, [](cairo_t* cr, double w, double h) {
@@ -139,9 +199,7 @@ void paintScreens(AtlasBuilder& b) {
     });
 
     const ButtonSpec buttons[] = {
-        {"story", 200, 48, "STORY", 0x3A6AD0},
-        {"title_playbutton", 200, 48, "PLAY", 0x2E9A4A},
-        {"titlerecordsbutton", 200, 40, "RECORDS", 0x8A5AC0},
+        {"titlerecordsbutton", 96, 26, "RECORDS", 0x8A5AC0},
         {"skipscene_argo", 60, 30, "SKIP", 0x6A4A9A},
         {"hub_playbutton", 200, 48, "PLAY", 0x2E9A4A},
         {"hub_custombutton", 200, 40, "CUSTOM GAME", 0x3A6AD0},
@@ -157,14 +215,14 @@ void paintScreens(AtlasBuilder& b) {
         {"menu_quickplaybutton", 170, 40, "QUICK PLAY", 0x3A6AD0},
         {"menu_restart", 200, 40, "RESTART", 0xC08A2A},
         {"hud_okbutton", 84, 34, "OK", 0x2E9A4A},
-        {"help_playtutorial", 214, 50, "PLAY TUTORIAL", 0x2E9A4A},
-        {"help_readmanual", 214, 50, "READ MANUAL", 0x3A6AD0},
-        {"help_visitforum", 214, 50, "VISIT FORUM", 0x6A4A9A},
-        {"help_watchvideo", 214, 50, "WATCH VIDEO", 0xC04A2A},
+        {"help_playtutorial", 214, 23, "PLAY TUTORIAL", 0x2E9A4A},
+        {"help_readmanual", 214, 23, "READ MANUAL", 0x3A6AD0},
+        {"help_visitforum", 214, 23, "VISIT FORUM", 0x6A4A9A},
+        {"help_watchvideo", 214, 23, "WATCH VIDEO", 0xC04A2A},
         {"hud_playagain", 130, 44, "PLAY AGAIN", 0x2E9A4A},
         {"hud_backtohub", 120, 44, "TO HUB", 0x3A6AD0},
-        {"resetall", 200, 40, "RESET ALL", 0x8A3A3A},
-        {"resetladder", 200, 40, "RESET LADDER", 0x8A3A3A},
+        {"resetall", 118, 28, "RESET ALL", 0x8A3A3A},
+        {"resetladder", 118, 28, "RESET LADDER", 0x8A3A3A},
     };
     for (const ButtonSpec& s : buttons)
         b.add(s.name, s.w, s.h, [&](cairo_t* cr, double w, double h) { paintButton(cr, w, h, s.label, s.colour); });
