@@ -8,6 +8,7 @@
 #include "shell/KeyboardHotkeys.h"
 #include "shell/ShellServices.h"
 #include "states/GameState.h"
+#include "states/NoteState.h"
 #include "states/TitleState.h"
 #include "terrain/TerrainFactory.h"
 
@@ -71,9 +72,7 @@ void Kelto::returnToGameState() {
 
 void Kelto::handleDeviceKey(plat::KeyEvent& event) { KeyboardHotkeys::handleKeyPress(event); }
 
-void Kelto::showNote(int noteIndex) {
-    PLAT_TRACE("Kelto", "showNote", "no note screen to show note " + std::to_string(noteIndex));
-}
+void Kelto::showNote(int noteIndex) { switchState(std::make_shared<NoteState>(-1, noteIndex), false); }
 
 void Kelto::onDeactivate(plat::ResponseEvent& event) {
     ShellServices::muteAllSuspend();

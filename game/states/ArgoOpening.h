@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "sound/SoundEffect.h"
 #include "states/State.h"
 
 namespace plat { class Image; class Quad; }
@@ -16,7 +17,7 @@ class KeltoTextField;
 /// The cinematic shown before a new story game.
 class ArgoOpening : public State {
 public:
-    static constexpr const char* kMusic = "argoopening.mp3";
+    static constexpr const char* kMusic = SoundEffect::MUSIC_ARGO_OPENING;
     static constexpr std::array<const char*, 4> kCaptions = {
         "Sacred scrolls tell the tale of a young, brash prince",
         "...whose recklessness threatened to destroy his Kingdom.",

@@ -1,6 +1,7 @@
 #include "states/CreditsState.h"
 
 #include "assets/AssetNames.h"
+#include "config/Stage.h"
 #include "core/Registry.h"
 #include "services/Screens.h"
 #include "services/Service.h"
@@ -52,12 +53,12 @@ CreditsState::CreditsState(bool isAtEndOfStoryMode) : shouldPlayThankYouShot(isA
     gradient->setAlpha(0.5f);
     addChild(gradient);
     backButton = Button::make(Picture::frame("hud_backbutton"), [this] { backButtonPressed(); },
-                              Button::Kind::Silent, 6, stageHeight() - 60);
+                              Button::Kind::Silent, 6, stage::height() - 60);
     addChild(backButton);
 }
 
 void CreditsState::init() {
-    foreground->y = stageHeight();
+    foreground->y = stage::height();
     auto scroll = plat::Tweener::to(foreground, kScrollTime, {{plat::Prop::Y, kScrollEndY}});
     scroll->ease(plat::Ease::Linear).onComplete(whileShown([this] { end(); }));
     timeline_.push_back(scroll);

@@ -1,6 +1,7 @@
 #include "states/CustomGameState.h"
 
 #include "config/Configuration.h"
+#include "config/Stage.h"
 #include "core/Registry.h"
 #include "services/Screens.h"
 #include "services/Service.h"
@@ -25,7 +26,7 @@ CustomGameState::CustomGameState() {
     const float a = static_cast<float>(Registry::iOSadjustment);
     addBackground(0.7f);
     // The line stays put on tall screens while the label comes down: it is laid above the label.
-    auto line = KeltoTextField::create(0, 12, kStageWidth, 24, 19, C::greyTextColor);
+    auto line = KeltoTextField::create(0, 12, stage::kWidth, 24, 19, C::greyTextColor);
     line->centerAlign();
     line->setText("Play a non-ranked game");
     addChild(line);
@@ -38,7 +39,7 @@ CustomGameState::CustomGameState() {
         addChild(difficultyButtons[i]);
     }
     backButton = Button::make(Picture::frame("hud_backbutton"), [this] { backButtonPressed(); }, Button::Kind::Back,
-                              6, stageHeight() - 60);
+                              6, stage::height() - 60);
     addChild(backButton);
 }
 

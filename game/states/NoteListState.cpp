@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/Configuration.h"
+#include "config/Stage.h"
 #include "core/Registry.h"
 #include "save/MetaGameManager.h"
 #include "services/Screens.h"
@@ -30,12 +31,12 @@ NoteListState::NoteListState() {
     totalPages = (numberOfNotes + kCellsPerPage - 1) / kCellsPerPage;
 
     const float a = static_cast<float>(Registry::iOSadjustment);
-    const float h = stageHeight();
+    const float h = stage::height();
     addBackground(0.6f);
     int found = 0;
     for (int i = 0; i < numberOfNotes; ++i)
         if (std::find(foundNotes.begin(), foundNotes.end(), i) != foundNotes.end()) ++found;
-    topLine = KeltoTextField::create(0, static_cast<int>(8 + a), kStageWidth, 44, 19, C::greyTextColor);
+    topLine = KeltoTextField::create(0, static_cast<int>(8 + a), stage::kWidth, 44, 19, C::greyTextColor);
     topLine->centerAlign();
     topLine->setText("You've currently found " + std::to_string(found) + "/" + std::to_string(numberOfNotes) +
                      " notes.");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "config/Configuration.h"
+#include "config/Stage.h"
 #include "core/Registry.h"
 #include "core/Utils.h"
 #include "plat/Tween.h"
@@ -26,7 +27,7 @@ PlayHubState::PlayHubState(int gained, bool shouldLevelUp, bool shouldLevelDown)
     : xpGained(gained), isLevelingUp(shouldLevelUp), isLevelingDown(shouldLevelDown) {
     loadSavedData();
     const float a = static_cast<float>(Registry::iOSadjustment);
-    const float h = stageHeight();
+    const float h = stage::height();
 
     addBackground(0.7f);
     barBack = std::make_shared<plat::Quad>(kBarWidth + 2, kBarHeight, 0x000000);
@@ -46,10 +47,10 @@ PlayHubState::PlayHubState(int gained, bool shouldLevelUp, bool shouldLevelDown)
                                 Button::Kind::Forward, 60, 352 + a);
     addChild(customButton);
 
-    rankedGameText = KeltoTextField::create(0, static_cast<int>(222 + a), kStageWidth, 48, 19, C::whiteTextColor);
+    rankedGameText = KeltoTextField::create(0, static_cast<int>(222 + a), stage::kWidth, 48, 19, C::whiteTextColor);
     rankedGameText->centerAlign();
     addChild(rankedGameText);
-    levelText = KeltoTextField::create(0, 52, kStageWidth, 24, 19, C::whiteTextColor);
+    levelText = KeltoTextField::create(0, 52, stage::kWidth, 24, 19, C::whiteTextColor);
     levelText->centerAlign();
     addChild(levelText);
     updateText();
@@ -65,7 +66,7 @@ PlayHubState::PlayHubState(int gained, bool shouldLevelUp, bool shouldLevelDown)
     winsText->setText("Wins: " + std::to_string(wins));
     addChild(winsText);
     if (currentWinStreak > 0 && level < C::firstMasterLevel) {
-        streakText = KeltoTextField::create(0, static_cast<int>(266 + a), kStageWidth, 72, 19, kStreakColor);
+        streakText = KeltoTextField::create(0, static_cast<int>(266 + a), stage::kWidth, 72, 19, kStreakColor);
         streakText->centerAlign();
         streakText->setText("\nCurrent Win Streak: " + std::to_string(currentWinStreak) + "\nNext Win Bonus: +" +
                             std::to_string(Utils::bonusXP(currentWinStreak)) + " Points");

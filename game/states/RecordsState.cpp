@@ -1,6 +1,7 @@
 #include "states/RecordsState.h"
 
 #include "config/Configuration.h"
+#include "config/Stage.h"
 #include "core/Registry.h"
 #include "core/Utils.h"
 #include "plat/Tween.h"
@@ -59,7 +60,7 @@ RecordsState::RecordsState() {
     }
 
     const float a = static_cast<float>(Registry::iOSadjustment);
-    const float h = stageHeight();
+    const float h = stage::height();
     addBackground(0.6f);
 
     auto resetAllPicture = Picture::frame("resetall");

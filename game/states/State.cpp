@@ -1,6 +1,7 @@
 #include "states/State.h"
 
 #include "assets/AssetNames.h"
+#include "config/Stage.h"
 #include "core/Registry.h"
 #include "plat/VectorText.h"
 #include "services/HudActivity.h"
@@ -26,8 +27,6 @@ void State::cleanUp() {
     removeChildren(true);
 }
 
-float State::stageHeight() { return 480.0f + 2.0f * static_cast<float>(Registry::iOSadjustment); }
-
 std::function<void()> State::whileShown(std::function<void()> fn) {
     std::weak_ptr<bool> shown = shown_;
     return [shown, fn = std::move(fn)] {
@@ -41,7 +40,7 @@ void State::addBackground(float veilAlpha) {
 }
 
 std::shared_ptr<plat::Quad> State::addBlackQuad(float alpha) {
-    auto quad = std::make_shared<plat::Quad>(kStageWidth, stageHeight(), 0x000000);
+    auto quad = std::make_shared<plat::Quad>(stage::kWidth, stage::height(), 0x000000);
     quad->setAlpha(alpha);
     addChild(quad);
     return quad;

@@ -15,7 +15,6 @@ namespace kelto {
 /// A screen: a sprite on the root that may refuse progress capture while it is on top.
 class State : public KeltoSprite {
 public:
-    static constexpr float kStageWidth = 320.0f;
     static constexpr int kVectorTextSize = 16;
     static constexpr float kVectorTextHeight = 200.0f;
 
@@ -32,9 +31,6 @@ public:
     /// scheduled through whileShown does nothing.
     void cleanUp();
     bool emptied() const { return !shown_; }
-
-    /// The stage's height: 480 points plus twice the tall-screen adjustment.
-    static float stageHeight();
 
 protected:
     /// fn as a callback that runs only while this screen lives and has not been emptied.

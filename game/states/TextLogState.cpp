@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/Stage.h"
 #include "core/Registry.h"
 #include "services/HudActivity.h"
 #include "services/Service.h"
@@ -14,7 +15,7 @@ void TextLogState::init() {
     Service<HudActivity>::get().becomeInactive();
     bgBitmap = addBlackQuad(0.7f);
     bgBitmap->addEventListener(plat::DisplayEvents::Touch, [this](plat::Event& e) { screenTapped(e); });
-    textField = KeltoTextField::create(10, 10, 300, stageHeight(), kTextSize, 0xFFFFFF);
+    textField = KeltoTextField::create(10, 10, 300, stage::height(), kTextSize, 0xFFFFFF);
     addChild(textField);
     fillTextLog();
 }

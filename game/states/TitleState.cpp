@@ -1,6 +1,7 @@
 #include "states/TitleState.h"
 
 #include "config/Configuration.h"
+#include "config/Stage.h"
 #include "core/Registry.h"
 #include "plat/Tween.h"
 #include "progress/KeltoProgressManager.h"
@@ -31,7 +32,7 @@ TitleState::TitleState() {
     playMusic();
 
     const float a = static_cast<float>(Registry::iOSadjustment);
-    const float h = stageHeight();
+    const float h = stage::height();
     addBackground(0);
     logo = Picture::frame("logo", 20, 36 + a / 2);
     logo->setAlpha(0);
@@ -66,7 +67,7 @@ TitleState::TitleState() {
     helpButton =
         Button::make(Picture::frame("help"), [this] { helpButtonClicked(); }, Button::Kind::Forward, 272, 6);
     addChild(helpButton);
-    versionText = KeltoTextField::create(0, static_cast<int>(h - 24), kStageWidth, 24, 19, kVersionColor);
+    versionText = KeltoTextField::create(0, static_cast<int>(h - 24), stage::kWidth, 24, 19, kVersionColor);
     versionText->centerAlign();
     versionText->setText(kVersionLine);
     addChild(versionText);

@@ -4,6 +4,7 @@
 // screen) its init resumes a saved game at once.
 #include <memory>
 
+#include "sound/SoundEffect.h"
 #include "states/State.h"
 
 namespace plat { class Image; class Quad; }
@@ -16,7 +17,7 @@ class KeltoTextField;
 /// The first screen: story, play, records, the maker's page, help and the sound toggle.
 class TitleState : public State {
 public:
-    static constexpr const char* kMusic = "titlescreen.mp3";
+    static constexpr const char* kMusic = SoundEffect::MUSIC_TITLESCREEN;
     static constexpr const char* kVersionLine = "Version 1.10";
     static constexpr uint32_t kVersionColor = 0x6677EE;
     static constexpr double kCoverFade = 0.5;

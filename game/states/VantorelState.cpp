@@ -1,6 +1,7 @@
 #include "states/VantorelState.h"
 
 #include "config/Configuration.h"
+#include "config/Stage.h"
 #include "config/WebAddresses.h"
 #include "core/Registry.h"
 #include "plat/Services.h"
@@ -20,7 +21,7 @@ using C = Configuration;
 namespace {
 
 std::shared_ptr<KeltoTextField> centredLine(int y, float height, int size, uint32_t color, const std::string& text) {
-    auto field = KeltoTextField::create(0, y, State::kStageWidth, height, size, color);
+    auto field = KeltoTextField::create(0, y, stage::kWidth, height, size, color);
     field->centerAlign();
     field->setText(text);
     return field;
@@ -46,11 +47,11 @@ VantorelState::VantorelState() {
     for (std::size_t i = 0; i < links.size(); ++i) {
         const auto handler = table[i].handler;
         links[i] = Button::makeText(table[i].text, kLinkColor, true, 0, static_cast<float>(150 + a + 40 * i),
-                                    kStageWidth, [this, handler] { (this->*handler)(); });
+                                    stage::kWidth, [this, handler] { (this->*handler)(); });
         addChild(links[i]);
     }
     fullCreditsButton = Button::makeText("Full Credits", C::clickableTextColor, true, 0, static_cast<float>(318 + a),
-                                         kStageWidth, [this] { fullCreditsButtonPressed(); });
+                                         stage::kWidth, [this] { fullCreditsButtonPressed(); });
     addChild(fullCreditsButton);
     addChild(centredLine(362 + a, 24, 19, C::whiteTextColor, "Thank you for playing our game!"));
     backButton = Button::make(Picture::frame("hud_backbutton"), [this] { backButtonPressed(); }, Button::Kind::Back,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plat/Display.h"
+#include "sound/SoundEffect.h"
 
 namespace kelto {
 
@@ -17,8 +18,8 @@ class Button : public plat::Sprite {
 public:
     enum class Kind { Forward, Back, Silent };
 
-    static constexpr const char* kForwardSound = "Click";
-    static constexpr const char* kBackSound = "backButtonPress";
+    static constexpr const char* kForwardSound = SoundEffect::HUDCLICK;
+    static constexpr const char* kBackSound = SoundEffect::BACK;
 
     Button(plat::DisplayObjectPtr face, std::function<void()> action, Kind kind = Kind::Forward);
     static std::shared_ptr<Button> make(plat::DisplayObjectPtr face, std::function<void()> action,

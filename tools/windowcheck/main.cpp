@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/Registry.h"
+#include "config/Stage.h"
 #include "plat/Assets.h"
 #include "plat/Display.h"
 #include "plat/Runtime.h"
@@ -218,7 +219,7 @@ void run(WindowCheck& w) {
     using namespace kelto;
     const uint32_t black = 0x000000;
     if (!w.reach<TitleState>("title", 15)) return;
-    const float H = State::stageHeight();   // known once the start-up has measured the screen
+    const float H = stage::height();   // known once the start-up has measured the screen
     w.step(7.0);   // the title's fade-in and the loader's loading picture are gone
     w.moment("title", {
         {"the black cover is gone from the logo", {40, 60, 240, 60}, 0xF4E3B0, 40},

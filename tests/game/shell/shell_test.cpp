@@ -90,7 +90,9 @@ protected:
         root->onAdded();
         plat::Assets::processDeferred();
         plat::Assets::processDeferred();
-        ASSERT_TRUE(std::dynamic_pointer_cast<TitleState>(Registry::currentState));
+        // The title, or the saved play game its resume test went on with at once.
+        ASSERT_TRUE(std::dynamic_pointer_cast<TitleState>(Registry::currentState) ||
+                    std::dynamic_pointer_cast<GameState>(Registry::currentState));
     }
     static std::string store(const std::string& name) { return plat::LocalStore::load(name).value_or(""); }
     static void storePlayProgress(int version) {
@@ -116,9 +118,10 @@ TEST_F(StartedRoot, StartUpChecksTheSaveVersionThenTheTitleHoldsTheStoredGame) {
     TearDown();
     SetUp();
 
-    // A save of this version: the title has the stored game in memory.
+    // A save of this version: the title has the stored game in memory and resumes it.
     storePlayProgress(Kelto::kCurrentVersion);
     start();
+    EXPECT_TRUE(std::dynamic_pointer_cast<GameState>(Registry::currentState));
     ASSERT_TRUE(KeltoProgressManager::getInstance().gameProgress);
     EXPECT_TRUE(KeltoProgressManager::getInstance().hasPlayModeProgress());
     EXPECT_EQ(KeltoProgressManager::getInstance().gameProgress->getPlayModeLevelIndex(), 4);

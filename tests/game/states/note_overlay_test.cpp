@@ -117,6 +117,17 @@ TEST_F(NoteOverlayTest, AFoundNoteIsChosenSavedOnceAndShownWithItsNumber) {
     EXPECT_EQ(stores->texts["METAGAMEINFORMATION"], before);
 }
 
+TEST_F(NoteOverlayTest, ANotePickedUpOnTheBoardOpensOverTheGameThroughTheShell) {
+    root->showNote(12);
+    auto note = current<NoteState>();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->shownNote, 12);
+    EXPECT_EQ(storedNow()->getNotes(), std::vector<int>{12});
+    EXPECT_EQ(game->parent(), root.get());
+    tap(note->returnToGameButton);
+    EXPECT_EQ(current<GameState>(), game);
+}
+
 TEST_F(NoteOverlayTest, ClosingStartsWhatEachBoxLeadsTo) {
     struct Row { int intro; std::vector<std::string> calls; };
     const Row rows[] = {
