@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "ScreenFixture.h"
@@ -110,6 +111,48 @@ TEST_F(GameOverlayTest, ThePauseClosesOnTheReleaseNotOnThePress) {
         EXPECT_EQ(pause->numChildren(), 0);
         EXPECT_EQ(recorder->calls().back(), "becomeActive");
     }
+}
+
+// Pictures of the two overlays over a game, drawn headless by the software renderer and written beside
+// the generated data for a look; a few sampled pixels say they show what they should.
+TEST_F(GameOverlayTest, HeadlessPicturesOfTheTextLogAndThePause) {
+    const std::string folder = std::string(KELTO_DATA_DIR) + "/../overlay_pictures";
+    std::filesystem::create_directories(folder);
+    auto& rt = plat::Runtime::get();
+    const auto count = [&](const plat::Bitmap& frame, plat::Rect stageArea, auto&& pred) {
+        const float fx = static_cast<float>(frame.width()) / 320.0f, fy = static_cast<float>(frame.height()) / kStageHeight;
+        int n = 0;
+        for (int y = static_cast<int>(stageArea.y * fy); y < static_cast<int>((stageArea.y + stageArea.height) * fy); ++y)
+            for (int x = static_cast<int>(stageArea.x * fx); x < static_cast<int>((stageArea.x + stageArea.width) * fx); ++x)
+                if (pred(frame.getPixel(x, y))) ++n;
+        return n;
+    };
+    const auto whitish = [](uint32_t p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200; };
+    const auto reddish = [](uint32_t p) { return ((p >> 16) & 0xFF) > 120 && ((p >> 8) & 0xFF) < 40 && (p & 0xFF) < 40; };
+
+    game->textLogRecord = {"\nQuillsh: Bump the Jelly into the water!", "That skill is still cooling down!",
+                           "\nArgo: You will never reach my tower."};
+    auto log = stack<TextLogState>();
+    step(0.1);
+    auto frame = rt.readFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->savePng(folder + "/textlog.png"));
+    EXPECT_GT(count(*frame, {10, 10, 300, 80}, whitish), 50) << "the log's lines in white";
+    EXPECT_EQ(count(*frame, {10, 200, 300, 200}, whitish), 0) << "nothing below the three lines";
+    tapAt(160, 300);
+
+    auto pause = stack<PauseState>();
+    step(6.0);
+    rt.injectTouch(0, plat::TouchPhase::Began, 160, 400);
+    rt.step(0.1);
+    frame = rt.readFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->savePng(folder + "/pause.png"));
+    EXPECT_GT(count(*frame, {75, 200, 150, 20}, whitish), 30) << "\"Game Paused!\" in the vector font";
+    EXPECT_GT(count(*frame, {75, 224, 150, 20}, reddish), 30) << "\"Release to continue.\" in red";
+    rt.injectTouch(0, plat::TouchPhase::Ended, 160, 400);
+    rt.step(0.1);
+    EXPECT_EQ(current<GameState>(), game);
 }
 
 TEST_F(GameOverlayTest, NewTextIsAPlainVectorFieldOfHeight200EvenWhenEmpty) {
