@@ -1,11 +1,9 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 namespace kelto {
 
 class Conversation;
-class Dialogue;
 
 /// The conversation the HUD plays.
 class Conversations {
@@ -24,10 +22,6 @@ public:
     virtual void advanceConversation() = 0;
     /// Runs the current conversation's end step, if there is one.
     virtual void endConversation() = 0;
-
-    /// A new conversation of these lines that puts endingMode (an input-mode code) in force when it
-    /// ends; none without a HUD.
-    virtual std::shared_ptr<Conversation> newConversation(const std::vector<Dialogue>& lines, int endingMode) = 0;
 
     /// Drops every conversation; none is ever current.
     static Conversations& noGame();

@@ -59,7 +59,6 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void setCurrentConversation(std::shared_ptr<Conversation>) override {}
     void advanceConversation() override {}
     void endConversation() override {}
-    std::shared_ptr<Conversation> newConversation(const std::vector<Dialogue>&, int) override { return nullptr; }
 
     void addKill() override {}
     int getBonusPoints() const override { return 0; }

@@ -16,6 +16,7 @@
 #include "texts/TextConversations.h"
 #include "ui/Button.h"
 #include "ui/Picture.h"
+#include "world/Conversation.h"
 
 namespace kelto {
 
@@ -115,7 +116,7 @@ void NoteState::saveNewNote(int index) {
 void NoteState::returnToGame() {
     if (introNote == C::storyModeIntroNote) {
         auto& conversations = Service<Conversations>::get();
-        conversations.setConversation(conversations.newConversation(TC::Level1OpeningCutscene, C::GAME));
+        conversations.setConversation(std::make_shared<Conversation>(TC::Level1OpeningCutscene, C::GAME));
         conversations.advanceConversation();
     } else if (introNote == C::playModeIntroNote) {
         Service<GameLines>::get().playRandomIntroDialogue();

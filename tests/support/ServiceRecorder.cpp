@@ -8,7 +8,6 @@
 #include "plat/Serial.h"
 #include "services/Service.h"
 #include "states/State.h"
-#include "texts/Dialogue.h"
 #include "world/Upkeepable.h"
 #include "actors/Actor.h"
 #include "core/Registry.h"
@@ -133,10 +132,6 @@ void ServiceRecorder::advanceConversation() { log("advanceConversation"); }
 void ServiceRecorder::endConversation() {
     log("endConversation");
     conversation.reset();
-}
-std::shared_ptr<Conversation> ServiceRecorder::newConversation(const std::vector<Dialogue>& lines, int endingMode) {
-    log("newConversation " + std::to_string(lines.size()) + " lines ending " + std::to_string(endingMode));
-    return nullptr;
 }
 
 void ServiceRecorder::addKill() {

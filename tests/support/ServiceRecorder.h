@@ -109,8 +109,6 @@ public:
     void setCurrentConversation(std::shared_ptr<Conversation> c) override;
     void advanceConversation() override;
     void endConversation() override;
-    /// Logs the number of lines and the ending mode; answers none.
-    std::shared_ptr<Conversation> newConversation(const std::vector<Dialogue>& lines, int endingMode) override;
     // ScoreKeeping
     void addKill() override;
     int getBonusPoints() const override;

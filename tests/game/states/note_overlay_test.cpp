@@ -9,6 +9,7 @@
 #include "text/KeltoTextField.h"
 #include "texts/TextConversations.h"
 #include "ui/Button.h"
+#include "world/Conversation.h"
 
 namespace kelto::test {
 namespace {
@@ -131,9 +132,7 @@ TEST_F(NoteOverlayTest, ANotePickedUpOnTheBoardOpensOverTheGameThroughTheShell) 
 TEST_F(NoteOverlayTest, ClosingStartsWhatEachBoxLeadsTo) {
     struct Row { int intro; std::vector<std::string> calls; };
     const Row rows[] = {
-        {C::storyModeIntroNote,
-         {"newConversation " + std::to_string(TC::Level1OpeningCutscene.size()) + " lines ending 0",
-          "setConversation none", "advanceConversation"}},
+        {C::storyModeIntroNote, {"setConversation conversation", "advanceConversation"}},
         {C::playModeIntroNote, {"playRandomIntroDialogue"}},
         {C::placementModeIntroNote, {}},
         {-1, {}},
@@ -141,6 +140,8 @@ TEST_F(NoteOverlayTest, ClosingStartsWhatEachBoxLeadsTo) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.intro);
         recorder->clearCalls();
+        recorder->conversation.reset();
+        Registry::inputMode = C::CUTSCENE;
         auto note = open(r.intro);
         ASSERT_EQ(current<NoteState>(), note);
         tap(note->returnToGameButton);
@@ -149,6 +150,12 @@ TEST_F(NoteOverlayTest, ClosingStartsWhatEachBoxLeadsTo) {
         EXPECT_EQ(note->parent(), nullptr);
         EXPECT_FALSE(note->disposed()) << "taken off the root, not disposed";
         EXPECT_FALSE(note->returnToGameButton->listening());
+        if (r.intro == C::storyModeIntroNote) {
+            ASSERT_TRUE(recorder->conversation);
+            EXPECT_EQ(recorder->conversation->lines().size(), TC::Level1OpeningCutscene.size());
+            EXPECT_EQ(recorder->conversation->endingMode(), C::GAME);
+            EXPECT_EQ(Registry::inputMode, C::GAME);
+        }
     }
 }
 
