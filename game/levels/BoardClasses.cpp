@@ -5,9 +5,18 @@
 #include "effects/AnimatedEffect.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
+#include "monsters/Bat.h"
+#include "monsters/Brute.h"
+#include "monsters/CurseKid.h"
+#include "monsters/FoxyMama.h"
+#include "monsters/Guardian.h"
+#include "monsters/Lich.h"
 #include "monsters/Monster.h"
+#include "monsters/Rat.h"
 #include "monsters/Slime.h"
 #include "monsters/Squid.h"
+#include "monsters/Trickster.h"
+#include "monsters/Yeti.h"
 #include "playercharacters/Player.h"
 #include "playercharacters/PrinceKelto.h"
 #include "skills/Skill.h"
@@ -20,6 +29,7 @@
 #include "terrain/Flame.h"
 #include "terrain/Floe.h"
 #include "terrain/Orb.h"
+#include "terrain/Pillar.h"
 #include "terrain/Portal.h"
 #include "terrain/Scroll.h"
 #include "terrain/StoryTriggers.h"
@@ -37,8 +47,29 @@ void registerBoardSavedClasses() {
     SerialClasses::addPlain<Status>();
     registerWeightClasses();
     SerialClasses::addSaved<Monster>();
+    SerialClasses::addSaved<Rat>();
+    SerialClasses::addSaved<BlackRat>();
+    SerialClasses::addSaved<Bat>();
+    SerialClasses::addSaved<BlackBat>();
+    SerialClasses::addSaved<HarmlessBat>();
     SerialClasses::addSaved<Slime>();
+    SerialClasses::addSaved<CharlesTheSlime>();
+    SerialClasses::addSaved<TutorialSlime>();
+    SerialClasses::addSaved<Brute>();
+    SerialClasses::addSaved<HarmlessBrute>();
     SerialClasses::addSaved<Squid>();
+    SerialClasses::addSaved<Yeti>();
+    SerialClasses::addSaved<CurseKid>();
+    SerialClasses::addSaved<FoxyMama>();
+    SerialClasses::addSaved<Gwenny>();
+    SerialClasses::addSaved<Lich>();
+    SerialClasses::addSaved<Trickster>();
+    SerialClasses::addSaved<Troggle>();
+    SerialClasses::addSaved<LordVargas>();
+    SerialClasses::addSaved<Pillar>();
+    SerialClasses::addSaved<JammedPillar>();
+    SerialClasses::addSaved<Guardian>();
+    SerialClasses::addSaved<Healer>();
     SerialClasses::addSaved<Player>();
     SerialClasses::addSaved<PrinceKelto>();
     SerialClasses::addSaved<Terrain>();

@@ -12,15 +12,25 @@
 #include "effects/Shadow.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
+#include "monsters/Bat.h"
+#include "monsters/Brute.h"
+#include "monsters/CurseKid.h"
+#include "monsters/FoxyMama.h"
+#include "monsters/Guardian.h"
+#include "monsters/Lich.h"
 #include "monsters/Monster.h"
+#include "monsters/Rat.h"
 #include "monsters/Slime.h"
 #include "monsters/Squid.h"
+#include "monsters/Trickster.h"
+#include "monsters/Yeti.h"
 #include "playercharacters/Player.h"
 #include "playercharacters/PrinceKelto.h"
 #include "services/Service.h"
 #include "services/UpkeepList.h"
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
+#include "terrain/Pillar.h"
 #include "terrain/TerrainFactory.h"
 #include "texts/TextConversations.h"
 
@@ -148,13 +158,11 @@ std::vector<ActorRow> makeCatalogue() {
         kind(A::NotAsSleepyRat, "Rat", 1, T, W::Lightweight, Std, C::ratSpriteOffset, S::Bite, "Rat", 6),
         kind(A::Tutorial2Rat, "Rat", 1, T, W::OfClass, DeathKind::Tutorial2Rat, C::ratSpriteOffset, S::Bite, "Rat",
              6),
-        // The pillar's offset and look follow the level's tileset.
-        inWallAtlas(maxHp(kind(A::Pillar, "Pillar", 1, SH, W::SHeavy, None, C::pillarOffset, S::Bite, "pillar", 1), 0)),
+        // The pillar's offset follows the level's tileset.
+        maxHp(kind(A::Pillar, "Pillar", 1, SH, W::SHeavy, None, C::pillarOffset, S::Bite, nullptr, 0), 0),
         inWallAtlas(kind(A::Cover, "Portal Cover", 99, T, W::Coverweight, Std, C::portalCoverSpriteOffset, S::Bite,
                          "cover_blue", 12)),
-        inWallAtlas(maxHp(kind(A::JammedPillar, "Pillar", 1, SH, W::SHeavy, None, C::pillarOffset, S::Bite,
-                               "plugged_pipe", 1),
-                          0)),
+        maxHp(kind(A::JammedPillar, "Pillar", 1, SH, W::SHeavy, None, C::pillarOffset, S::Bite, nullptr, 0), 0),
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;
@@ -180,25 +188,39 @@ std::shared_ptr<WeightClass> weightFor(const ActorRow& r, Actor* actor) {
     return nullptr;
 }
 
-/// The kind's default clip for a kind built as a plain monster; the pillar's by the level's tileset.
+/// The default clip of a kind built as a plain monster.
 std::shared_ptr<plat::MovieClip> lookOf(const ActorRow& r) {
     if (!r.look) return nullptr;
-    std::string prefix = r.look;
-    if (r.kind == A::Pillar)
-        if (const Level* level = Registry::level()) prefix = level->getThemeString() + prefix;
     return TerrainFactory::newClip(r.lookInWallAtlas ? TerrainFactory::wallAtlas : TerrainFactory::textureAtlas,
-                                   prefix, r.fps);
+                                   r.look, r.fps);
 }
 
-/// Builds the class of the row's kind: the hero, the jellies, the squid, or a plain monster.
+/// Builds the class of the row's kind; a kind without a class of its own is a plain monster.
 std::shared_ptr<Actor> build(const ActorRow& r) {
     switch (r.kind) {
     case A::KELTO: return std::make_shared<PrinceKelto>();
-    case A::Slime:
-    case A::IntroSlime:
-    case A::TutorialSlime:
-    case A::CharlesTheSlime: return std::make_shared<Slime>(r.kind, lookOf(r));
-    case A::Squid: return std::make_shared<Squid>(r.kind, lookOf(r));
+    case A::Rat: return std::make_shared<Rat>();
+    case A::BlackRat: return std::make_shared<BlackRat>();
+    case A::Bat: return std::make_shared<Bat>();
+    case A::BlackBat: return std::make_shared<BlackBat>();
+    case A::HarmlessBat: return std::make_shared<HarmlessBat>();
+    case A::Slime: return std::make_shared<Slime>();
+    case A::CharlesTheSlime: return std::make_shared<CharlesTheSlime>();
+    case A::TutorialSlime: return std::make_shared<TutorialSlime>();
+    case A::Brute: return std::make_shared<Brute>();
+    case A::HarmlessBrute: return std::make_shared<HarmlessBrute>();
+    case A::Squid: return std::make_shared<Squid>();
+    case A::Yeti: return std::make_shared<Yeti>();
+    case A::CurseKid: return std::make_shared<CurseKid>();
+    case A::FoxyMama: return std::make_shared<FoxyMama>();
+    case A::Gwenny: return std::make_shared<Gwenny>();
+    case A::Lich: return std::make_shared<Lich>();
+    case A::Trickster: return std::make_shared<Trickster>();
+    case A::Troggle: return std::make_shared<Troggle>();
+    case A::LordVargas: return std::make_shared<LordVargas>();
+    case A::Pillar: return std::make_shared<Pillar>();
+    case A::JammedPillar: return std::make_shared<JammedPillar>();
+    case A::Guardian: return std::make_shared<Guardian>();
     default: return std::make_shared<Monster>(r.kind, lookOf(r));
     }
 }
@@ -273,8 +295,8 @@ std::shared_ptr<Actor> ActorFactory::newActor(ActorType kind, const std::shared_
         listOnce(level->listOfActors, actor);
         if (monster) listOnce(level->listOfMonsters, monster);
     }
-    if (monster && r->skill) {
-        monster->skill = SkillFactory::newSkill(*r->skill);
+    if (monster) {
+        if (!monster->skill && r->skill) monster->skill = SkillFactory::newSkill(*r->skill);
         monster->adoptSkill();
     }
 
@@ -292,15 +314,10 @@ std::shared_ptr<Actor> ActorFactory::newActor(ActorType kind, const std::shared_
 
     if (!fake && tile) {
         actor->originalDisplayOrderValue = actor->getDisplayOrderValue();
-        if (kind == A::Squid) {
-            actor->setTile(tile);
-            tile->addSquid(std::static_pointer_cast<Squid>(actor));
-            // A squid cannot live under ice: a floe on its water melts as it arrives.
-            if (tile->hasFloe()) tile->removeAnyFloe();
-        } else {
-            actor->initializeTile(tile);
-        }
+        actor->initializeTile(tile);
         if (level) level->add(actor, false);
+        // A squid cannot live under ice: moving onto its own tile again melts a floe there.
+        if (kind == A::Squid) actor->leaveTileAndMoveToNewTile(tile);
         actor->adjustBitmap();
         Service<UpkeepList>::get().addUpkeepable(actor);
     }

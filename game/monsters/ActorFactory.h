@@ -68,11 +68,13 @@ public:
     static const std::vector<ActorRow>& catalogue();
     /// The death behaviour of the kind's row (standard for a kind without one), bound to the actor.
     static std::shared_ptr<DeathBehavior> deathBehaviorFor(ActorType kind, Actor* actor);
-    /// The default clip of the kind's catalogue look (a pillar's by the running level's tileset); none
-    /// for a kind without one.
+    /// The default clip of the kind's catalogue look; none for a kind without one.
     static std::shared_ptr<plat::MovieClip> lookFor(ActorType kind);
     /// The text of the error for a kind the factory cannot build.
     static std::string refusal(ActorType kind);
+
+    /// The roster's enemy kinds, filled by the start-up pass.
+    static inline std::vector<ActorType> enemyTypes;
 };
 
 } // namespace kelto

@@ -1,8 +1,11 @@
 #include "monsters/Monster.h"
 
+#include <limits>
+
 #include "behaviors/weightclasses/WeightClass.h"
 #include "config/Configuration.h"
 #include "core/Registry.h"
+#include "core/Utils.h"
 #include "levels/Tile.h"
 #include "monsters/ActorFactory.h"
 #include "plat/Services.h"
@@ -12,6 +15,7 @@
 #include "services/Service.h"
 #include "services/TorchList.h"
 #include "skills/Skill.h"
+#include "terrain/TerrainFactory.h"
 #include "world/Conversation.h"
 #include "world/DirectionTool.h"
 #include "world/TileLocator.h"
@@ -46,6 +50,31 @@ bool Monster::hasNoFire(const std::shared_ptr<Tile>& tile) const { return !tile 
 bool Monster::isNextToPlayer() const {
     const Player* hero = Registry::player;
     return hero && TileLocator::areAdjacentTiles(getTile(), hero->getTile());
+}
+
+bool Monster::attackReady() const { return skill && skill->isReady(); }
+
+Player* Monster::hero() { return Registry::player; }
+
+std::optional<Direction> Monster::lineToHero() const {
+    const Player* h = hero();
+    if (!h || !getTile() || !h->getTile()) return std::nullopt;
+    return TileLocator::strictDirectionFromTileToTile(getTile(), h->getTile());
+}
+
+int Monster::distanceToHero() const {
+    const Player* h = hero();
+    if (!h || !getTile() || !h->getTile()) return std::numeric_limits<int>::max();
+    return Utils::getDistanceFromActorToActor(*this, *h);
+}
+
+std::pair<std::shared_ptr<Actor>, int> Monster::firstActorOnLine(Direction direction, int maxTiles) const {
+    for (int i = 1; i <= maxTiles; ++i) {
+        const auto t = TileLocator::newTileInDirection(direction, getTile(), i);
+        if (!t) break;
+        if (auto a = t->getActor()) return {a, i};
+    }
+    return {nullptr, 0};
 }
 
 std::vector<Direction> Monster::stepsToHero() const {
@@ -93,23 +122,37 @@ bool Monster::moveCloserToKeltoWithoutPassingTurn() {
     return true;
 }
 
-void Monster::twoStepWalk() {
+void Monster::twoStepWalk(const std::function<void()>& besideHero) {
     auto keep = self();
+    if (!moveCloserToKeltoWithoutPassingTurn()) {
+        nextEnemy();
+        return;
+    }
+    // A death on the way has handed the torch on; trouble on the new tile is checked at the step's end,
+    // and those checks hand it on (a second step held now would fire at some later move instead).
+    if (isDead() || !getTile() || getTile()->hasTrouble()) return;
     // The first step takes its new tile at once, so the hero's nearness is judged from there.
-    if (moveCloserToKeltoWithoutPassingTurn() && !isDead() && !isNextToPlayer()) {
+    if (!isNextToPlayer()) {
         std::weak_ptr<Actor> weak = self();
         heldFunction = [weak] {
             if (auto a = weak.lock()) static_cast<Monster&>(*a).moveCloserToKelto();
         };
         return;
     }
-    if (!isDead()) nextEnemy();
+    if (besideHero) besideHero();
+    else nextEnemy();
 }
 
 // ---- Sleep ----
 
 void Monster::wakeUp() {
     if (isAsleep()) awake = true;
+}
+
+void Monster::wakeUpWithFullCooldown() {
+    if (!isAsleep()) return;
+    awake = true;
+    if (skill) skill->deplete();
 }
 
 // ---- Statuses and cooldown ----
@@ -180,19 +223,34 @@ void Monster::registerSerialMembers(plat::SerialMembers& members) {
     members.add("skill", skill);
 }
 
+std::shared_ptr<plat::MovieClip> Monster::makeDefaultClip(bool) const { return ActorFactory::lookFor(actorType); }
+
+void Monster::addClips(bool) {}
+
+std::shared_ptr<plat::MovieClip> Monster::characterClip(const std::string& prefix, double fps, int heldFrame,
+                                                        double heldSeconds) {
+    auto clip = TerrainFactory::newClip(TerrainFactory::textureAtlas, prefix, fps);
+    if (clip && heldFrame >= 0) clip->setFrameDuration(heldFrame, heldSeconds);
+    return clip;
+}
+
+void Monster::addFrozenClips(const std::string& frozen, const std::string& cracked) {
+    addMovieClip(characterClip(frozen, 1), "frozen");
+    addMovieClip(characterClip(cracked, 1), "cracked");
+}
+
 void Monster::PostUnserializeInit() {
     const std::string saved = currentClip;
     Actor::PostUnserializeInit();
-    // A kind without clips of its own shows its catalogue look again.
-    if (movieClips && !movieClips->count("default"))
-        if (auto look = ActorFactory::lookFor(actorType)) {
-            addMovieClip(look, "default");
-            play("default");
-            play(saved);
-            // A look it has no clip for stays named, as it was saved.
-            currentClip = saved;
-        }
+    if (auto clip = makeDefaultClip(true)) {
+        addMovieClip(std::move(clip), "default");
+        play("default");
+    }
+    addClips(true);
     adoptSkill();
+    play(saved);
+    // A look it has no clip for stays named, as it was saved.
+    currentClip = saved;
 }
 
 } // namespace kelto

@@ -3,6 +3,7 @@
 #include "config/Configuration.h"
 #include "effects/Shadow.h"
 #include "levels/Level.h"
+#include "monsters/ActorFactory.h"
 #include "progress/SavedClasses.h"
 #include "skills/SkillFactory.h"
 #include "sound/SoundManager.h"
@@ -51,8 +52,11 @@ void runStartupPass() {
     });
     // The conversation arrays are constant tables, complete before the program starts.
     part(conversationsDone, "TextConversations", [] {});
-    // The actor factory's list of enemy kinds is read by nothing; its place in the pass is kept.
-    part(actorFactoryDone, "ActorFactory", [] {});
+    part(actorFactoryDone, "ActorFactory", [] {
+        using A = ActorType;
+        ActorFactory::enemyTypes = {A::Rat,      A::Bat,   A::Guardian, A::Troggle,  A::FoxyMama,
+                                    A::Lich,     A::Brute, A::Slime,    A::Trickster};
+    });
     part(serializerDone, "serializer", [] { registerSavedClasses(); });
     part(levelDone, "Level", [] { Level::initStatics(); });
     part(soundDone, "SoundManager",

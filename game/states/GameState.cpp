@@ -1,10 +1,14 @@
 #include "states/GameState.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "actors/Actor.h"
 
 #include "core/Registry.h"
+#include "core/Utils.h"
+#include "levels/Level.h"
+#include "monsters/Monster.h"
 #include "playercharacters/Player.h"
 #include "plat/Runtime.h"
 #include "services/Screens.h"
@@ -53,6 +57,38 @@ void GameState::removeUpkeepable(const Upkeepable* object) {
     auto it = std::find_if(listOfUpkeepables.begin(), listOfUpkeepables.end(),
                            [object](const auto& u) { return u.get() == object; });
     if (it != listOfUpkeepables.end()) listOfUpkeepables.erase(it);
+}
+
+namespace {
+/// Slimes go first, tricksters last, every other kind between.
+int turnRank(const Monster& m) {
+    if (m.isOfType(ActorType::Slime)) return 0;
+    if (m.isOfType(ActorType::Trickster)) return 2;
+    return 1;
+}
+
+
+/// Tiles to the hero; off the board (or without a hero) farther than any tile.
+int distanceToHero(const Monster& m) {
+    const Player* hero = Registry::player;
+    if (!hero || !hero->getTile() || !m.getTile()) return std::numeric_limits<int>::max();
+    return Utils::getDistanceFromActorToActor(m, *hero);
+}
+} // namespace
+
+bool GameState::compareByTypeThenDistance(const Monster& a, const Monster& b) {
+    const int ra = turnRank(a), rb = turnRank(b);
+    if (ra != rb) return ra < rb;
+    return distanceToHero(a) < distanceToHero(b);
+}
+
+void GameState::addMonstersToTurnList() {
+    if (!level) return;
+    auto list = level->getCopyOfMonsterList();
+    std::erase(list, nullptr);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return compareByTypeThenDistance(*b, *a); });
+    level->listOfMonstersToTakeTurn = std::move(list);
 }
 
 void GameState::addTorch(const std::shared_ptr<Actor>& actor) {

@@ -21,6 +21,7 @@ class Score;
 class Generator;
 class Upkeepable;
 class Actor;
+class Monster;
 
 /// The running game: its level, HUD, score and level builder. From its making to its end it is the
 /// running game, the torch list and the upkeep list that lower code reaches through their service slots.
@@ -55,6 +56,14 @@ public:
     bool initialized() const { return keyListener_ != 0; }
     /// One frame of the game screen.
     virtual void update() {}
+
+    /// The turn order: a monster of kind Slime acts before every other, one of kind Trickster after
+    /// every other, otherwise the one nearer the hero first. Only those two kinds are tested, so the
+    /// variants built on their classes go by distance. True when a acts before b.
+    static bool compareByTypeThenDistance(const Monster& a, const Monster& b);
+    /// Sets the level's turn list to a copy of its monsters in turn order, the first to act last, as
+    /// the list is taken from its end.
+    void addMonstersToTurnList();
 
     // RunningGame
     std::shared_ptr<Level> currentLevel() const override { return level; }

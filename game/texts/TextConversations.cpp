@@ -764,6 +764,18 @@ const TC::Conversation TC::CurseCandyEaten = {
     quillsh("Tasty, that licorice? It bites\nback, Kelto."),
 };
 
+const TC::Conversation TC::CharlesHello = {
+    quillsh("Charles, old friend! Still\nwobbling about, I see."),
+};
+
+const TC::Conversation TC::CharlesPraise = {
+    quillsh("What form, Charles! Nobody\nshoves like you."),
+};
+
+const TC::Conversation TC::CharlesLament = {
+    quillsh("Poor Charles... I shall\nwrite to his family."),
+};
+
 const TC::Conversation TC::ChaunkoBumped = {
     chaunko("The sewer hole is that way,\nyour highness!"),
 };
@@ -919,6 +931,9 @@ const std::vector<TC::NamedConversation>& TC::catalogue() {
         KELTO_CONVERSATION(CurseKidTaunt1),
         KELTO_CONVERSATION(CurseKidTaunt2),
         KELTO_CONVERSATION(CurseCandyEaten),
+        KELTO_CONVERSATION(CharlesHello),
+        KELTO_CONVERSATION(CharlesPraise),
+        KELTO_CONVERSATION(CharlesLament),
         KELTO_CONVERSATION(ChaunkoBumped),
         KELTO_CONVERSATION(ChaseChaunkoBumped),
         KELTO_CONVERSATION(KingBumped),

@@ -168,6 +168,10 @@ struct TextConversations {
     static const Conversation CurseKidTaunt2;
     /// The mentor's jibe when the hero eats a cursed candy.
     static const Conversation CurseCandyEaten;
+    /// The mentor's remarks on Charles the Slime: on waking him, after his shove, at his death.
+    static const Conversation CharlesHello;
+    static const Conversation CharlesPraise;
+    static const Conversation CharlesLament;
     /// The line each court character says when the hero bumps it.
     static const Conversation ChaunkoBumped;
     static const Conversation ChaseChaunkoBumped;

@@ -214,11 +214,7 @@ Scenario::Scenario(const std::string& fixture) {
                 if (auto slot = slotLetters().find(c); slot != slotLetters().end()) {
                     auto m = ActorFactory::newActor(slot->second, t);
                     prepare(*m);
-                    if (auto slime = std::dynamic_pointer_cast<Slime>(m)) {
-                        t->removeActor(slime.get());
-                        slime->flattened = true;
-                        t->addSlime(slime);
-                    }
+                    if (auto slime = std::dynamic_pointer_cast<Slime>(m)) slime->becomeFlattened();
                 } else if (letter != terrainLetters().end()) {
                     letter->lay(*t);
                     laid.push_back(&*letter);

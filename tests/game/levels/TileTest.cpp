@@ -25,7 +25,7 @@ TEST_F(TileTest, QuestionsOnTilesInEveryState) {
     auto pillar = std::make_shared<Monster>(ActorType::Pillar, actorClip());
     auto jammed = std::make_shared<Monster>(ActorType::JammedPillar, actorClip());
     auto yeti = std::make_shared<Monster>(ActorType::Yeti, actorClip());
-    auto slime = std::make_shared<Slime>(ActorType::Slime, actorClip());
+    auto slime = std::make_shared<Slime>();
     auto floe = Terrain::create<Floe>();
     auto vortex = Terrain::create<Current>();
 

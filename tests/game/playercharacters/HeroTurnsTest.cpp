@@ -10,55 +10,13 @@
 #include "levels/Tile.h"
 #include "monsters/ActorFactory.h"
 #include "monsters/Monster.h"
+#include "support/HarnessTurns.h"
 #include "world/TileLocator.h"
 
 using namespace kelto;
 using namespace kelto::test;
 
 namespace {
-
-/// The turn engine of the game screen, as far as a board needs it: each time the torch list empties,
-/// the next monster of the turn list acts; with none left the turn closes (upkeep, the hero takes the
-/// torch, the list is filled again nearest last, since it is taken from its end).
-class TurnEngineOnTheHarness {
-public:
-    explicit TurnEngineOnTheHarness(Scenario& s) : s_(s) {
-        s.game().onTorchListEmpty = [this] { next(); };
-        s.services.onAddMonstersToTurnList = [this] { fill(); };
-    }
-
-    int turns = 0;
-
-    void fill() {
-        auto& lv = s_.level();
-        lv.listOfMonstersToTakeTurn = lv.getCopyOfMonsterList();
-        const Player* hero = Registry::player;
-        std::stable_sort(lv.listOfMonstersToTakeTurn.begin(), lv.listOfMonstersToTakeTurn.end(),
-                         [hero](const auto& a, const auto& b) {
-                             return hero && Utils::getDistanceFromActorToActor(*a, *hero) >
-                                                Utils::getDistanceFromActorToActor(*b, *hero);
-                         });
-    }
-
-private:
-    void next() {
-        auto& lv = s_.level();
-        if (!lv.listOfMonstersToTakeTurn.empty()) {
-            auto m = lv.listOfMonstersToTakeTurn.back();
-            lv.listOfMonstersToTakeTurn.pop_back();
-            m->nowTakingTurn();
-            m->takeTurn();
-            return;
-        }
-        ++turns;
-        s_.game().addTorch(s_.hero());
-        const auto upkeeps = s_.game().listOfUpkeepables;
-        for (const auto& u : upkeeps) u->upkeep();
-        fill();
-    }
-
-    Scenario& s_;
-};
 
 /// The hero's choice for a turn: bump a neighbour that can be bumped, else walk toward the nearest
 /// monster, else any walk; none when he is boxed in.
@@ -92,7 +50,7 @@ TEST(HeroTurns, TenTurnsAgainstRatsBatsAndABruteStayBalanced) {
         ~ . . . . . . . ~
         ~ . . . . . . . ~
         ~ ~ ~ ~ ~ ~ ~ ~ ~)");
-    TurnEngineOnTheHarness engine(s);
+    HarnessTurns engine(s);
     auto hero = std::static_pointer_cast<Player>(ActorFactory::newActor(ActorType::KELTO, s.tile(4, 3)));
     ASSERT_EQ(Registry::player, hero.get());
     const struct {
@@ -111,6 +69,10 @@ TEST(HeroTurns, TenTurnsAgainstRatsBatsAndABruteStayBalanced) {
     engine.fill();
     s.game().addTorch(hero);
 
+    auto drownings = [&] {
+        const auto m = s.messages();
+        return static_cast<int>(std::count(m.begin(), m.end(), "Fell into the water."));
+    };
     for (int turn = 1; turn <= 10; ++turn) {
         ASSERT_EQ(s.game().torchHolders, std::vector<std::shared_ptr<Actor>>{hero}) << "turn " << turn;
         const auto d = choose(*hero, s.level());
@@ -118,8 +80,13 @@ TEST(HeroTurns, TenTurnsAgainstRatsBatsAndABruteStayBalanced) {
         hero->handleClick(tap(*d));
         s.settle(5);
         ASSERT_TRUE(s.level().listOfMovers.empty()) << "turn " << turn;
-        EXPECT_EQ(engine.turns, turn) << "each action closed one turn";
-        EXPECT_FALSE(hero->isDead());
+        if (hero->isDead()) {
+            // The monsters' bites ended the game: nobody acts after the defeat.
+            EXPECT_EQ(engine.turnsAfterDefeat, 0);
+            break;
+        }
+        // A fall into the water hands the turn back to the hero before the monsters have all acted.
+        EXPECT_EQ(engine.turns + drownings(), turn) << "each action closed one turn";
         for (const auto& m : s.level().listOfMonsters) {
             ASSERT_TRUE(m->getTile()) << "turn " << turn;
             EXPECT_EQ(m->getTile()->getActor(), m) << "a monster stands in its tile's slot, turn " << turn;

@@ -171,6 +171,9 @@ const std::vector<Row> kCatalogue = {
     {"CurseKidTaunt1", "CURSEKID", GAME, 0},
     {"CurseKidTaunt2", "CURSEKID", GAME, 0},
     {"CurseCandyEaten", "QUILLSH", GAME, 0},
+    {"CharlesHello", "QUILLSH", GAME, 0},
+    {"CharlesPraise", "QUILLSH", GAME, 0},
+    {"CharlesLament", "QUILLSH", GAME, 0},
     {"ChaunkoBumped", "CHAUNKO", GAME, 0},
     {"ChaseChaunkoBumped", "CHAUNKO", GAME, 0},
     {"KingBumped", "KING", GAME, 0},
@@ -210,7 +213,7 @@ std::vector<int> speakersOf(const TC::Conversation& c) {
 TEST(TextConversations, CatalogueHasEveryConversationInDeclarationOrderWithItsSpeakers) {
     const auto& catalogue = TC::catalogue();
     ASSERT_EQ(catalogue.size(), kCatalogue.size());
-    ASSERT_EQ(catalogue.size(), 135u);
+    ASSERT_EQ(catalogue.size(), 138u);
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         SCOPED_TRACE(kCatalogue[i].name);
         EXPECT_EQ(catalogue[i].name, kCatalogue[i].name);
@@ -227,9 +230,9 @@ TEST(TextConversations, LineTotalsBySpeaker) {
             ++total;
         }
     }
-    EXPECT_EQ(total, 317);
+    EXPECT_EQ(total, 320);
     const std::map<int, int> expected = {
-        {TC::QUILLSH, 195}, {TC::ARGO, 67}, {TC::KING, 22},   {TC::KELTO, 15},   {TC::CHAUNKO, 5},  {TC::BRUTE, 3},
+        {TC::QUILLSH, 198}, {TC::ARGO, 67}, {TC::KING, 22},   {TC::KELTO, 15},   {TC::CHAUNKO, 5},  {TC::BRUTE, 3},
         {TC::FOXY, 2},      {TC::CURSEKID, 2}, {TC::GWENNY, 2}, {TC::TRICKSTER, 2}, {TC::VARGAS, 1}, {TC::JESTER, 1},
     };
     EXPECT_EQ(bySpeaker, expected);   // never NONE
