@@ -21,7 +21,16 @@ bool Yeti::canSafelyWalkTo(const std::shared_ptr<Tile>& tile) const {
 }
 
 void Yeti::passThroughTile() {
+    if (movingForcefully) return;
     if (const auto& tile = getTile()) tile->addFloe();
+}
+
+void Yeti::stopMoving() {
+    auto keep = self();
+    const bool forced = movingForcefully;
+    Monster::stopMoving();
+    if (forced)
+        if (const auto& tile = getTile()) tile->addFloe();
 }
 
 bool Yeti::playerIsStompable() const {

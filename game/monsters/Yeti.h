@@ -17,8 +17,10 @@ public:
     void moveCloserToKelto();
     /// No actor, no wall, no squid, no flame; water passes.
     bool canSafelyWalkTo(const std::shared_ptr<Tile>& tile) const override;
-    /// Every tile it is set on gets a floe, and it never burns.
+    /// Every tile it is set on gets a floe, and it never burns. A forced move freezes only the tile it
+    /// stops on: a floe laid on the way would make it slide on to the board's edge.
     void passThroughTile() override;
+    void stopMoving() override;
     void takeDamage(int, DamageType) override {}
     void getPushed(Direction, int) override {}
     void freeze(int) override {}

@@ -19,6 +19,8 @@ public:
     bool roomToBePushed(Direction) override { return false; }
     void getPushed(Direction, int) override {}
     bool canBeAttacked(Direction) override { return false; }
+    /// A bump never moves a pillar: the torch it was handed goes back at once.
+    void getAttacked(Direction) override { nextEnemy(); }
     bool isEffectedByCurrent() const override { return false; }
 
     void registerSerialMembers(plat::SerialMembers& members) override;

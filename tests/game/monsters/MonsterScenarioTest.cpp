@@ -249,8 +249,9 @@ TEST(MonsterSave, AttackStatusesFacingAndSleepReadBackAndNoStepIsLeftPending) {
     EXPECT_TRUE(back->isAsleep());
     EXPECT_FALSE(back->heldFunction);
     EXPECT_TRUE(std::dynamic_pointer_cast<StandardDeath>(back->deathBehavior));
-    // Built as a plain monster, it shows its catalogue look again, greyed while its attack cools.
+    // It shows the frozen look it was saved with; its default look is greyed while its attack cools.
     ASSERT_TRUE(back->currentMovieClip());
-    EXPECT_EQ(back->currentClip, "default");
-    EXPECT_EQ(back->currentMovieClip()->color, 0x777777u);
+    EXPECT_EQ(back->currentClip, "frozen");
+    ASSERT_TRUE(back->movieClips->count("default"));
+    EXPECT_EQ(back->movieClips->at("default")->color, 0x777777u);
 }
