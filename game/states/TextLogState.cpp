@@ -16,6 +16,7 @@ void TextLogState::init() {
     bgBitmap = addBlackQuad(0.7f);
     bgBitmap->addEventListener(plat::DisplayEvents::Touch, [this](plat::Event& e) { screenTapped(e); });
     textField = KeltoTextField::create(10, 10, 300, stage::height(), kTextSize, 0xFFFFFF);
+    textField->touchable = false;   // a tap on the words is a tap on the background beneath them
     addChild(textField);
     fillTextLog();
 }

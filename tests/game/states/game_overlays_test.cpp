@@ -76,7 +76,7 @@ TEST_F(GameOverlayTest, TheTextLogShowsTheGamesHistoryUntilATap) {
             EXPECT_FLOAT_EQ(log->textField->textHeight(), kStageHeight);
         }
         EXPECT_TRUE(log->shouldCaptureProgressInState());
-        tapAt(160, 300);
+        tapAt(14, 30);   // on the words of the first line, where there are any
         EXPECT_EQ(current<GameState>(), game);
         EXPECT_EQ(log->parent(), nullptr);
         EXPECT_EQ(recorder->calls().back(), "becomeActive");
