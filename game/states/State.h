@@ -30,7 +30,6 @@ public:
     /// Removes the screen's listeners and its children (disposed); from then on every step the screen
     /// scheduled through whileShown does nothing.
     void cleanUp();
-    bool emptied() const { return !shown_; }
 
 protected:
     /// fn as a callback that runs only while this screen lives and has not been emptied.
