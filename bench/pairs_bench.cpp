@@ -6,13 +6,13 @@
 //                    renderer), against a bare SDL loop copying the same pictures to the same places;
 //   Pair_Busiest:    the same with twenty monsters showing their clips and a HUD of pictures and
 //                    text over the board, against the bare loop of that frame;
-// With KELTO_BENCH_WINDOWED set (scripts/bench does it under Xvfb) both draw into real windows
-// with the renderer the game picks instead of the software renderer.
-//
 //   Pair_Save:       saving the board record (serialise and durable write), against open, write,
 //                    fsync and close of the same bytes.
 //
-// Each pair is `<Pair>/game` and `<Pair>/bare`.
+// Each pair is `<Pair>/game` and `<Pair>/bare`. Beside them, BoardViewScrolling times the board
+// view while the camera moves, and SaveParts the two halves of a save. With KELTO_BENCH_WINDOWED
+// set (scripts/bench does it under Xvfb) the frames are drawn into real windows with the renderer
+// the game picks instead of the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -253,28 +253,40 @@ std::string saveFolder() {
     return dir;
 }
 
-void Pair_Save(benchmark::State& state, bool bare) {
+/// What a save benchmark times: the game's save, its two parts, or the bare durable write.
+enum class SaveWork { Game, Bare, SerialiseOnly, StoreOnly };
+
+void saveRun(benchmark::State& state, SaveWork work) {
     if (!dataReady()) return state.SkipWithError("no generated atlases or no headless runtime");
     testboard::Options o;
     o.monsters = kBusiestMonsters;
     auto level = testboard::build(o);
     plat::LocalStore::setBackend(plat::makeFileStoreBackend(saveFolder()));
-    const std::string text = SerializationManager::getInstance().serializeObject(*level);
+    auto& serial = SerializationManager::getInstance();
+    const std::string text = serial.serializeObject(*level);
     if (text.empty()) return state.SkipWithError("the board record could not be written");
-    if (!bare) {
-        for (auto _ : state) {
-            const std::string t = SerializationManager::getInstance().serializeObject(*level);
-            if (!FileIO::getInstance().writeToSharedObjectSaveGame(t)) state.SkipWithError("the save failed");
-        }
-    } else {
-        const std::string file = saveFolder() + "/bare.store";
-        for (auto _ : state) {
+    const std::string file = saveFolder() + "/bare.store";
+    for (auto _ : state) {
+        bool ok = true;
+        switch (work) {
+        case SaveWork::Game:
+            ok = FileIO::getInstance().writeToSharedObjectSaveGame(serial.serializeObject(*level));
+            break;
+        case SaveWork::SerialiseOnly:
+            ok = !serial.serializeObject(*level).empty();
+            break;
+        case SaveWork::StoreOnly:
+            ok = FileIO::getInstance().writeToSharedObjectSaveGame(text);
+            break;
+        case SaveWork::Bare: {
             const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
             ok = ok && ::fsync(fd) == 0;
             if (fd >= 0) ok = ::close(fd) == 0 && ok;
-            if (!ok) state.SkipWithError("the bare write failed");
+            break;
         }
+        }
+        if (!ok) state.SkipWithError("the save failed");
     }
     state.counters["bytes"] = static_cast<double>(text.size());
     level->cleanUp();
@@ -282,12 +294,18 @@ void Pair_Save(benchmark::State& state, bool bare) {
     plat::LocalStore::setBackend(plat::makeMemoryStoreBackend());
 }
 
+void Pair_Save(benchmark::State& state, SaveWork work) { saveRun(state, work); }
+// Where a save's time goes: serialising the record, and the store's durable write of it.
+void SaveParts(benchmark::State& state, SaveWork work) { saveRun(state, work); }
+
 BENCHMARK_CAPTURE(Pair_BoardView, game, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Pair_BoardView, bare, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Pair_Busiest, game, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Pair_Busiest, bare, true)->Unit(benchmark::kMillisecond);
 // A save waits on the disk: wall time is what the player waits.
-BENCHMARK_CAPTURE(Pair_Save, game, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Pair_Save, bare, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Pair_Save, game, SaveWork::Game)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Pair_Save, bare, SaveWork::Bare)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SaveParts, serialise, SaveWork::SerialiseOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SaveParts, store, SaveWork::StoreOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
