@@ -19,6 +19,9 @@
 #include "monsters/Yeti.h"
 #include "playercharacters/Player.h"
 #include "playercharacters/PrinceKelto.h"
+#include "skills/AirSpells.h"
+#include "skills/FireSpells.h"
+#include "skills/IceSpells.h"
 #include "skills/Skill.h"
 #include "skills/monsterSkills/TroggleCharge.h"
 #include "terrain/AimingOverlays.h"
@@ -94,6 +97,15 @@ void registerBoardSavedClasses() {
     SerialClasses::addSaved<ArgoChamber>();
     SerialClasses::addSaved<Skill>();
     SerialClasses::addSaved<TroggleCharge>();
+    SerialClasses::addSaved<SnowballSkill>();
+    SerialClasses::addSaved<FloeSkill>();
+    SerialClasses::addSaved<AbominationSkill>();
+    SerialClasses::addSaved<DashSkill>();
+    SerialClasses::addSaved<JumpSkill>();
+    SerialClasses::addSaved<GaleSkill>();
+    SerialClasses::addSaved<FlamesSkill>();
+    SerialClasses::addSaved<BlastSkill>();
+    SerialClasses::addSaved<RotisserieSkill>();
     SerialClasses::addSaved<CommandActivator>();
     SerialClasses::addSaved<CutsceneActivator>();
 }

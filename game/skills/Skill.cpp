@@ -15,6 +15,7 @@
 #include "services/HudMessages.h"
 #include "services/HudSpells.h"
 #include "services/Service.h"
+#include "skills/SkillFactory.h"
 #include "sound/SoundManager.h"
 #include "terrain/Terrain.h"
 #include "terrain/TerrainFactory.h"
@@ -88,6 +89,10 @@ void Skill::registerSerialMembers(plat::SerialMembers& m) {
 void Skill::PostUnserializeInit() {
     highlights.clear();
     flagBeingCast = false;
+}
+
+void Skill::takeSpellSettings(SkillType kind) {
+    if (const SkillRow* r = SkillFactory::row(kind)) SkillFactory::applyRow(*this, *r);
 }
 
 Player* Skill::heroOwner() const {
@@ -263,7 +268,9 @@ std::vector<std::shared_ptr<Tile>> Skill::getFlamesTiles() const {
     std::vector<std::shared_ptr<Tile>> out;
     auto holder = owner.lock();
     if (!holder || !holder->getTile()) return out;
-    for (TiltedDirection t : kAllTiltedDirections)
+    static constexpr TiltedDirection order[] = {TiltedDirection::TN,  TiltedDirection::TS,  TiltedDirection::TNE,
+                                                TiltedDirection::TNW, TiltedDirection::TSE, TiltedDirection::TSW};
+    for (TiltedDirection t : order)
         if (auto tile = TileLocator::newTileInTiltedDirection(holder->getTile(), t)) out.push_back(std::move(tile));
     return out;
 }

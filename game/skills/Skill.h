@@ -73,7 +73,8 @@ public:
     /// Takes every highlight of this skill off the level, the last laid first.
     void removeHighlights();
     bool isTileHighlighted(const std::shared_ptr<Tile>& tile) const;
-    /// The tiles the six tilted directions reach from the owner's tile, those on the board only.
+    /// The tiles the six tilted directions reach from the owner's tile, those on the board only, in the
+    /// order TN, TS, TNE, TNW, TSE, TSW that the Flames burn them.
     std::vector<std::shared_ptr<Tile>> getFlamesTiles() const;
     /// The directions in which an actor stands within three tiles of the owner and may be aimed at.
     std::vector<Direction> findProjectileDirections() const;
@@ -126,6 +127,8 @@ public:
     std::weak_ptr<Actor> owner;
 
 protected:
+    /// A hero spell's start: the settings of its kind's factory row. Its holder sets the owner.
+    void takeSpellSettings(SkillType kind);
     /// The owner when it is the hero; none otherwise.
     Player* heroOwner() const;
     /// Lays a highlight terrain of the kind on the tile and keeps it; nothing off the board.

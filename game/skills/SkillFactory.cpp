@@ -3,6 +3,9 @@
 #include <array>
 
 #include "config/Configuration.h"
+#include "skills/AirSpells.h"
+#include "skills/FireSpells.h"
+#include "skills/IceSpells.h"
 #include "skills/Skill.h"
 #include "skills/monsterSkills/TroggleCharge.h"
 
@@ -67,13 +70,23 @@ constexpr std::array<SkillRow, 26> kRows{{
     {S::BruteShove, D::Monster, 0, C::BruteShoveCooldown, 0, 1, 1, Dmg::SHOVE, false, false, 0, nullptr, nullptr, ""},
 }};
 
-/// The spell a tutorial variant derives from.
-std::optional<SkillType> parentOf(SkillType type) {
+/// The kinds with a class of their own; the class takes its settings from the kind's row.
+std::shared_ptr<Skill> ofClass(SkillType type) {
     switch (type) {
-    case S::FakeSnowball: return S::Snowball;
-    case S::FakeJump: return S::Jump;
-    case S::FakeFloe: return S::Floe;
-    default: return std::nullopt;
+    case S::Snowball: return std::make_shared<SnowballSkill>();
+    case S::Floe: return std::make_shared<FloeSkill>();
+    case S::Abomination: return std::make_shared<AbominationSkill>();
+    case S::Dash: return std::make_shared<DashSkill>();
+    case S::Jump: return std::make_shared<JumpSkill>();
+    case S::Gale: return std::make_shared<GaleSkill>();
+    case S::Flames: return std::make_shared<FlamesSkill>();
+    case S::Blast: return std::make_shared<BlastSkill>();
+    case S::Rotisserie: return std::make_shared<RotisserieSkill>();
+    case S::FakeSnowball: return std::make_shared<SnowballSkill>();
+    case S::FakeJump: return std::make_shared<JumpSkill>();
+    case S::FakeFloe: return std::make_shared<FloeSkill>();
+    case S::TroggleCharge: return std::make_shared<TroggleCharge>();
+    default: return nullptr;
     }
 }
 
@@ -105,8 +118,8 @@ void SkillFactory::applyRow(Skill& skill, const SkillRow& r) {
 
 std::shared_ptr<Skill> SkillFactory::newSkill(std::optional<SkillType> type) {
     if (!type) return nullptr;
-    if (*type == S::TroggleCharge) return std::make_shared<TroggleCharge>();
-    const SkillRow* r = row(parentOf(*type).value_or(*type));
+    if (auto skill = ofClass(*type)) return skill;
+    const SkillRow* r = row(*type);
     if (!r) return nullptr;
     auto skill = std::make_shared<Skill>();
     applyRow(*skill, *r);

@@ -369,7 +369,7 @@ TEST_F(Progress, StoredMembersKeepTheirOrderAndFields) {
     const std::string gale = sm.serializeObject(*(*r.playerSkills)[0]);
     const std::string blast = sm.serializeObject(*r.leftScroll);
     const std::string floe = sm.serializeObject(*r.rightScroll);
-    ASSERT_EQ(gale.rfind("cSkill:[", 0), 0u);
+    ASSERT_EQ(gale.rfind("cGaleSkill:[", 0), 0u);
     EXPECT_EQ(sm.serializeObject(r), "cKeltoProgressObject:[ti3:l" + gale + "h" + blast + floe +
                                          "i4:i5:i6:i7:cFakeScore:[i8:]y11:opening.mp3fcFakeScore:[i9:]i10:i11:ny13:"
                                          "gameplay3.mp3]");
