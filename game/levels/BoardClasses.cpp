@@ -23,6 +23,7 @@
 #include "skills/FireSpells.h"
 #include "skills/IceSpells.h"
 #include "skills/Skill.h"
+#include "skills/TutorialSpells.h"
 #include "skills/monsterSkills/TroggleCharge.h"
 #include "terrain/AimingOverlays.h"
 #include "terrain/BubblingWater.h"
@@ -106,6 +107,9 @@ void registerBoardSavedClasses() {
     SerialClasses::addSaved<FlamesSkill>();
     SerialClasses::addSaved<BlastSkill>();
     SerialClasses::addSaved<RotisserieSkill>();
+    SerialClasses::addSaved<FakeSnowball>();
+    SerialClasses::addSaved<FakeJump>();
+    SerialClasses::addSaved<FakeFloe>();
     SerialClasses::addSaved<CommandActivator>();
     SerialClasses::addSaved<CutsceneActivator>();
 }

@@ -7,6 +7,7 @@
 #include "skills/FireSpells.h"
 #include "skills/IceSpells.h"
 #include "skills/Skill.h"
+#include "skills/TutorialSpells.h"
 #include "skills/monsterSkills/TroggleCharge.h"
 
 namespace kelto {
@@ -82,9 +83,9 @@ std::shared_ptr<Skill> ofClass(SkillType type) {
     case S::Flames: return std::make_shared<FlamesSkill>();
     case S::Blast: return std::make_shared<BlastSkill>();
     case S::Rotisserie: return std::make_shared<RotisserieSkill>();
-    case S::FakeSnowball: return std::make_shared<SnowballSkill>();
-    case S::FakeJump: return std::make_shared<JumpSkill>();
-    case S::FakeFloe: return std::make_shared<FloeSkill>();
+    case S::FakeSnowball: return std::make_shared<FakeSnowball>();
+    case S::FakeJump: return std::make_shared<FakeJump>();
+    case S::FakeFloe: return std::make_shared<FakeFloe>();
     case S::TroggleCharge: return std::make_shared<TroggleCharge>();
     default: return nullptr;
     }

@@ -1,9 +1,10 @@
-// Each hero spell is built as its own class and read back
+// Each hero spell and practice spell is built as its own class and read back
 // from a record as that class, with its settings.
 #include <gtest/gtest.h>
 
 #include "save/SerializationManager.h"
 #include "skills/SkillFactory.h"
+#include "skills/TutorialSpells.h"
 #include "support/Scenario.h"
 #include "game/skills/SpellSupport.h"
 
@@ -16,7 +17,8 @@ TEST(SpellClasses, TheFactoryBuildsEachSpellAsItsClassAndARecordReadsBackAsIt) {
         {SkillType::Abomination, "AbominationSkill"}, {SkillType::Dash, "DashSkill"},
         {SkillType::Jump, "JumpSkill"}, {SkillType::Gale, "GaleSkill"},
         {SkillType::Flames, "FlamesSkill"}, {SkillType::Blast, "BlastSkill"},
-        {SkillType::Rotisserie, "RotisserieSkill"},
+        {SkillType::Rotisserie, "RotisserieSkill"}, {SkillType::FakeSnowball, "FakeSnowball"},
+        {SkillType::FakeJump, "FakeJump"}, {SkillType::FakeFloe, "FakeFloe"},
     };
     Scenario s(".K");   // the saved classes are registered with the board
     auto& sm = SerializationManager::getInstance();
@@ -35,6 +37,12 @@ TEST(SpellClasses, TheFactoryBuildsEachSpellAsItsClassAndARecordReadsBackAsIt) {
         EXPECT_EQ(back->getRemainingCooldown(), 1);
         EXPECT_EQ(sm.serializeObject(*back), text);
     }
+    // The practice spells' lesson state is not kept: a restored one starts its lesson afresh.
+    auto fake = std::static_pointer_cast<FakeSnowball>(SkillFactory::newSkill(SkillType::FakeSnowball));
+    fake->used = true;
+    auto restored = std::dynamic_pointer_cast<FakeSnowball>(sm.unserializeObject(sm.serializeObject(*fake)));
+    ASSERT_TRUE(restored);
+    EXPECT_FALSE(restored->used);
 }
 
 } // namespace
