@@ -46,6 +46,9 @@ public:
 
     /// Story builder only: its next spell grant shows the restored spells instead of granting new ones.
     virtual void flagLoadingSkills() {}
+    /// True once createLevel has handed the game over to another screen (the end of a sequence): the
+    /// game screen then stops the level change it is in, on that board, and tears itself down.
+    virtual bool leftTheGame() const { return false; }
 
     /// The level being built or played: 0 when the builder is made, raised by one before each build.
     int currentLevelIndex = 0;

@@ -16,6 +16,8 @@ public:
     /// Shows the marker that asks for a tap to go on.
     virtual void makeTapToContinueTextVisible() = 0;
     virtual void makeTapToContinueTextInvisible() = 0;
+    /// Puts the skip-scene button on top of the HUD; a tap on it ends the level.
+    virtual void makeSkipSceneVisible() = 0;
 
     /// Never active.
     static HudActivity& noGame();

@@ -15,6 +15,8 @@ public:
     virtual void levelEndSegmentIncrease() = 0;
     /// The scoring kills made on the level being played; a new level starts it at 0.
     virtual int killsThisLevel() const = 0;
+    /// The bonus segments the score holds now (0 to 15).
+    virtual int currentSegments() const = 0;
 
     /// Counts nothing; a kill is worth 0 and no kill is made.
     static ScoreKeeping& noGame();

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-namespace plat { struct KeyEvent; }
+namespace plat { struct KeyEvent; class DisplayObject; }
 
 namespace kelto {
 
@@ -18,6 +18,9 @@ public:
     virtual void switchState(std::shared_ptr<State> screen, bool removeOldFirst) = 0;
     /// Makes the running game the screen on top again.
     virtual void returnToGameState() = 0;
+    /// Lays the object on top of the root, above every screen, without switching screens; it takes
+    /// itself off again.
+    virtual void addToRoot(std::shared_ptr<plat::DisplayObject> object) = 0;
     /// Stacks the note screen over the game, showing the note of this index.
     virtual void showNote(int noteIndex) = 0;
     /// A device key released while the game screen listens.

@@ -9,6 +9,12 @@ public:
 
     /// Restarts the bar's step timer.
     virtual void kickStartSegmentIndicator() = 0;
+    /// Shows the bar and its bonus digit.
+    virtual void showSegmentIndicator() = 0;
+    /// Hides the bar and its bonus digit.
+    virtual void hideSegmentIndicator() = 0;
+    /// The number of segments the bar walks toward.
+    virtual void updateSegmentIndicator(int segments) = 0;
 
     /// Has no bar.
     static SegmentIndicator& noGame();

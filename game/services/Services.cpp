@@ -12,6 +12,7 @@
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
 #include "services/SegmentIndicator.h"
+#include "services/SpellGrants.h"
 #include "services/Service.h"
 #include "services/TorchList.h"
 #include "services/TurnEngine.h"
@@ -25,7 +26,7 @@ namespace {
 
 struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentIndicator,
                       Conversations, ScoreKeeping, BoardCamera, Screens, HudSpells, TurnEngine,
-                      GameResults, GameLines, HudNumbers {
+                      GameResults, GameLines, HudNumbers, SpellGrants {
     std::shared_ptr<Level> currentLevel() const override { return nullptr; }
     void setCurrentLevel(std::shared_ptr<Level>) override {}
     Generator* currentGenerator() const override { return nullptr; }
@@ -50,8 +51,12 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void setTouchable(bool) override {}
     void makeTapToContinueTextVisible() override {}
     void makeTapToContinueTextInvisible() override {}
+    void makeSkipSceneVisible() override {}
 
     void kickStartSegmentIndicator() override {}
+    void showSegmentIndicator() override {}
+    void hideSegmentIndicator() override {}
+    void updateSegmentIndicator(int) override {}
 
     void playConversation(std::shared_ptr<Conversation>, bool) override {}
     void setConversation(std::shared_ptr<Conversation>) override {}
@@ -64,6 +69,7 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     int getBonusPoints() const override { return 0; }
     void levelEndSegmentIncrease() override {}
     int killsThisLevel() const override { return 0; }
+    int currentSegments() const override { return 0; }
 
     void sortActorsInDisplayList() override {}
     void centerCamera() override {}
@@ -71,6 +77,7 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void newGame() override {}
     void switchState(std::shared_ptr<State>, bool) override {}
     void returnToGameState() override {}
+    void addToRoot(std::shared_ptr<plat::DisplayObject>) override {}
     void showNote(int) override {}
     void handleDeviceKey(plat::KeyEvent&) override {}
 
@@ -94,6 +101,12 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void playRandomIntroDialogue() override {}
 
     void makeNumbersVisible() override {}
+    void makeNumbersInvisible() override {}
+    void initScoreText() override {}
+    void updateScore() override {}
+
+    void giveSpecificSkill(SkillType) override {}
+    void giveStoryModeStartingSkills() override {}
 };
 
 NoGame& noGameAtAll() {
@@ -118,6 +131,7 @@ TurnEngine& TurnEngine::noGame() { return noGameAtAll(); }
 GameResults& GameResults::noGame() { return noGameAtAll(); }
 GameLines& GameLines::noGame() { return noGameAtAll(); }
 HudNumbers& HudNumbers::noGame() { return noGameAtAll(); }
+SpellGrants& SpellGrants::noGame() { return noGameAtAll(); }
 
 void clearServices() {
     Service<RunningGame>::set(nullptr);
@@ -138,6 +152,7 @@ void clearServices() {
     Service<HudSpells>::set(nullptr);
     Service<TurnEngine>::set(nullptr);
     Service<GameResults>::set(nullptr);
+    Service<SpellGrants>::set(nullptr);
 }
 
 } // namespace kelto

@@ -39,6 +39,7 @@ public:
     void newGame() override { newGame(true); }
     /// Makes the running game the screen on top again.
     void returnToGameState() override;
+    void addToRoot(std::shared_ptr<plat::DisplayObject> object) override { addChild(std::move(object)); }
     /// The device keys: BACK and MENU through KeyboardHotkeys.
     void handleDeviceKey(plat::KeyEvent& event) override;
     /// Traces the request: the game has no note screen to stack.

@@ -30,7 +30,7 @@ void emptySlots(R* recorder) {
 #define KELTO_RECORDED_SERVICES                                                                                   \
     RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentIndicator, Conversations, ScoreKeeping,  \
         BoardCamera, Screens, ProgressHooks, HudBarrier, MoveTiming, HudSpells, TurnEngine, GameResults, GameLines, \
-        HudNumbers
+        HudNumbers, SpellGrants
 
 // A saved object is named by its saved class; anything else by "none" or its C++ type.
 std::string nameOf(const plat::ISerialize* object) { return object ? object->serialClassName() : "none"; }
@@ -111,8 +111,12 @@ void ServiceRecorder::setTouchable(bool on) {
 
 void ServiceRecorder::makeTapToContinueTextVisible() { log("makeTapToContinueTextVisible"); }
 void ServiceRecorder::makeTapToContinueTextInvisible() { log("makeTapToContinueTextInvisible"); }
+void ServiceRecorder::makeSkipSceneVisible() { log("makeSkipSceneVisible"); }
 
 void ServiceRecorder::kickStartSegmentIndicator() { log("kickStartSegmentIndicator"); }
+void ServiceRecorder::showSegmentIndicator() { log("showSegmentIndicator"); }
+void ServiceRecorder::hideSegmentIndicator() { log("hideSegmentIndicator"); }
+void ServiceRecorder::updateSegmentIndicator(int n) { log("updateSegmentIndicator " + std::to_string(n)); }
 
 void ServiceRecorder::playConversation(std::shared_ptr<Conversation> c, bool forced) {
     log(std::string("playConversation ") + (c ? "conversation" : "none") + (forced ? " forced" : ""));
@@ -141,6 +145,7 @@ void ServiceRecorder::addKill() {
 int ServiceRecorder::getBonusPoints() const { return bonusPoints; }
 void ServiceRecorder::levelEndSegmentIncrease() { log("levelEndSegmentIncrease"); }
 int ServiceRecorder::killsThisLevel() const { return levelKills; }
+int ServiceRecorder::currentSegments() const { return segments; }
 
 void ServiceRecorder::sortActorsInDisplayList() { log("sortActorsInDisplayList"); }
 void ServiceRecorder::centerCamera() { log("centerCamera"); }
@@ -151,6 +156,10 @@ void ServiceRecorder::switchState(std::shared_ptr<State> screen, bool removeOldF
     screens.push_back(std::move(screen));
 }
 void ServiceRecorder::returnToGameState() { log("returnToGameState"); }
+void ServiceRecorder::addToRoot(std::shared_ptr<plat::DisplayObject> object) {
+    log("addToRoot");
+    rootObjects.push_back(std::move(object));
+}
 void ServiceRecorder::showNote(int noteIndex) { log("showNote " + std::to_string(noteIndex)); }
 void ServiceRecorder::handleDeviceKey(plat::KeyEvent& event) {
     log(std::string("handleDeviceKey ") + (event.key == plat::Key::Back ? "Back" : event.key == plat::Key::Menu ? "Menu" : "Other"));
@@ -192,5 +201,10 @@ void ServiceRecorder::saveMetaGame() { log("saveMetaGame"); }
 void ServiceRecorder::showLevelEnd() { log("showLevelEnd"); }
 void ServiceRecorder::playRandomIntroDialogue() { log("playRandomIntroDialogue"); }
 void ServiceRecorder::makeNumbersVisible() { log("makeNumbersVisible"); }
+void ServiceRecorder::makeNumbersInvisible() { log("makeNumbersInvisible"); }
+void ServiceRecorder::initScoreText() { log("initScoreText"); }
+void ServiceRecorder::updateScore() { log("updateScore"); }
+void ServiceRecorder::giveSpecificSkill(SkillType kind) { log(std::string("giveSpecificSkill ") + name(kind)); }
+void ServiceRecorder::giveStoryModeStartingSkills() { log("giveStoryModeStartingSkills"); }
 
 } // namespace kelto::test

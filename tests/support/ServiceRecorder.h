@@ -22,6 +22,7 @@
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
 #include "services/SegmentIndicator.h"
+#include "services/SpellGrants.h"
 #include "services/TorchList.h"
 #include "services/TurnEngine.h"
 #include "services/UpkeepList.h"
@@ -34,7 +35,8 @@ class ServiceRecorder final : public RunningGame, public TorchList, public Upkee
                               public HudActivity, public SegmentIndicator, public Conversations,
                               public ScoreKeeping, public BoardCamera, public Screens, public ProgressHooks,
                               public HudBarrier, public MoveTiming, public HudSpells, public TurnEngine,
-                              public GameResults, public GameLines, public HudNumbers {
+                              public GameResults, public GameLines, public HudNumbers,
+                              public SpellGrants {
 public:
     ServiceRecorder();
     ~ServiceRecorder() override;
@@ -59,6 +61,7 @@ public:
     bool active = false;
     int bonusPoints = 1;
     int levelKills = 0;
+    int segments = 0;
     bool won = false;
     bool touchable = true;
     bool animation = true;
@@ -70,6 +73,7 @@ public:
     std::vector<std::shared_ptr<Upkeepable>> upkeepables;
     std::vector<std::shared_ptr<Actor>> torches;
     std::vector<std::shared_ptr<State>> screens;
+    std::vector<std::shared_ptr<plat::DisplayObject>> rootObjects;
 
     // RunningGame
     std::shared_ptr<Level> currentLevel() const override;
@@ -100,8 +104,12 @@ public:
     void setTouchable(bool on) override;
     void makeTapToContinueTextVisible() override;
     void makeTapToContinueTextInvisible() override;
+    void makeSkipSceneVisible() override;
     // SegmentIndicator
     void kickStartSegmentIndicator() override;
+    void showSegmentIndicator() override;
+    void hideSegmentIndicator() override;
+    void updateSegmentIndicator(int segments) override;
     // Conversations
     void playConversation(std::shared_ptr<Conversation> c, bool forced = false) override;
     void setConversation(std::shared_ptr<Conversation> c) override;
@@ -114,6 +122,7 @@ public:
     int getBonusPoints() const override;
     void levelEndSegmentIncrease() override;
     int killsThisLevel() const override;
+    int currentSegments() const override;
     // BoardCamera
     void sortActorsInDisplayList() override;
     void centerCamera() override;
@@ -121,6 +130,7 @@ public:
     void newGame() override;
     void switchState(std::shared_ptr<State> screen, bool removeOldFirst) override;
     void returnToGameState() override;
+    void addToRoot(std::shared_ptr<plat::DisplayObject> object) override;
     void showNote(int noteIndex) override;
     void handleDeviceKey(plat::KeyEvent& event) override;
     // ProgressHooks
@@ -157,6 +167,12 @@ public:
     void playRandomIntroDialogue() override;
     // HudNumbers
     void makeNumbersVisible() override;
+    void makeNumbersInvisible() override;
+    void initScoreText() override;
+    void updateScore() override;
+    // SpellGrants
+    void giveSpecificSkill(SkillType kind) override;
+    void giveStoryModeStartingSkills() override;
 
 private:
     void log(std::string line) const { calls_.push_back(std::move(line)); }
