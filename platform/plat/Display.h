@@ -143,9 +143,9 @@ public:
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
     /// Stable sort by a strict weak order: ties keep their current order.
     void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
-    /// Marks the subtree as static: the renderer keeps its picture in a cached texture and
-    /// draws it as one copy while nothing in it, beneath it or in the view has changed (any
-    /// change re-makes the cache, so changes below a flattened sprite still show).
+    /// Marks the subtree as static: the software renderer keeps its picture in a cached texture
+    /// and draws it as one copy while nothing in it, beneath it or in the view has changed (see
+    /// RenderContext); changes below a flattened sprite still show.
     void flatten();
     void unflatten();
     bool isFlattened() const { return flattened_; }
