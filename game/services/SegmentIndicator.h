@@ -13,8 +13,6 @@ public:
     virtual void showSegmentIndicator() = 0;
     /// Hides the bar and its bonus digit.
     virtual void hideSegmentIndicator() = 0;
-    /// The number of segments the bar walks toward.
-    virtual void updateSegmentIndicator(int segments) = 0;
 
     /// Has no bar.
     static SegmentIndicator& noGame();

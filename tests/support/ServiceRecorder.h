@@ -109,7 +109,6 @@ public:
     void kickStartSegmentIndicator() override;
     void showSegmentIndicator() override;
     void hideSegmentIndicator() override;
-    void updateSegmentIndicator(int segments) override;
     // Conversations
     void playConversation(std::shared_ptr<Conversation> c, bool forced = false) override;
     void setConversation(std::shared_ptr<Conversation> c) override;
@@ -167,6 +166,7 @@ public:
     void playRandomIntroDialogue() override;
     // HudNumbers
     void makeNumbersVisible() override;
+    void updateSegmentIndicator(int segments) override;
     void makeNumbersInvisible() override;
     void initScoreText() override;
     void updateScore() override;
