@@ -196,6 +196,8 @@ bool JumpSkill::hasAWayOn() const {
 }
 
 void JumpSkill::createHighlights() {
+    // An ended jump may drop the hero's last hold on a used candy.
+    auto keep = shared_from_this();
     Skill::createHighlights();
     checkForAWayOn();
 }

@@ -64,6 +64,7 @@ void FakeJump::setAsCurrentSpellOrCast() {
 }
 
 void FakeJump::createHighlights() {
+    auto keep = shared_from_this();
     removeHighlights();
     auto holder = owner.lock();
     if (!holder || !holder->getTile()) return;

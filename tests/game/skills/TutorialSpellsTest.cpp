@@ -132,6 +132,26 @@ TEST(FakeJump, OneLeapToTheTiltedNorthEastAndTheCandyLeavesOnlyItsOwnSlot) {
     EXPECT_EQ(hero->currentSkill, nullptr);
 }
 
+TEST(FakeJump, ALeapOntoAVortexWithNoWayOnEndsTheJumpAndTheCandyIsGone) {
+    // The candy's only hold after the leap is the hero's armed spell, which the end of the jump drops.
+    Scenario s("~ ~ ~ ~ ~\n"
+               "~ ~ ~v . ~\n"
+               "~ .K ~ ~ ~");
+    auto hero = s.hero();
+    std::weak_ptr<Skill> candy;
+    {
+        auto fake = SkillFactory::newSkill(SkillType::FakeJump);
+        hero->acquireScroll(fake);
+        fake->setAsCurrentSpellOrCast();
+        candy = fake;
+    }
+    requiredTap(s, Direction::NE, TiltedDirection::TNE);
+    EXPECT_EQ(hero->currentSkill, nullptr);
+    EXPECT_EQ(hero->rightScroll, nullptr);
+    EXPECT_TRUE(candy.expired());
+    EXPECT_EQ(hero->hp, Configuration::keltoMaxHealth - Configuration::drowningPenalty);
+}
+
 TEST(FakeFloe, TheFirstCastHandsOverTheRealSpellsAndHidesAPillar) {
     const char* board = ". . . . . . . .\n"
                         ". . . . . . . .\n"
