@@ -24,6 +24,9 @@ public:
     virtual void clearAbilitiesAndScrolls() = 0;
     /// Flashes every spell button whose skill is of the kind.
     virtual void playHudFlashes(SkillType type) = 0;
+    /// Asks the hero's armed spell to cancel; on success says "Spell Canceled." and refreshes the
+    /// buttons. True when it cancelled.
+    virtual bool stopCasting() = 0;
 
     /// Has no buttons.
     static HudSpells& noGame();

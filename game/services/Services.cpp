@@ -1,5 +1,6 @@
 #include "services/BoardCamera.h"
 #include "services/Conversations.h"
+#include "services/DialogueBox.h"
 #include "services/GameResults.h"
 #include "services/GameLines.h"
 #include "services/HudActivity.h"
@@ -11,7 +12,7 @@
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
-#include "services/SegmentIndicator.h"
+#include "services/SegmentSteps.h"
 #include "services/SpellGrants.h"
 #include "services/Service.h"
 #include "services/TorchList.h"
@@ -24,9 +25,9 @@ class ProgressHooks;
 
 namespace {
 
-struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentIndicator,
+struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentSteps,
                       Conversations, ScoreKeeping, BoardCamera, Screens, HudSpells, TurnEngine,
-                      GameResults, GameLines, HudNumbers, SpellGrants {
+                      GameResults, GameLines, HudNumbers, SpellGrants, DialogueBox {
     std::shared_ptr<Level> currentLevel() const override { return nullptr; }
     void setCurrentLevel(std::shared_ptr<Level>) override {}
     Generator* currentGenerator() const override { return nullptr; }
@@ -87,6 +88,7 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void removeScroll(const Skill*) override {}
     void clearAbilitiesAndScrolls() override {}
     void playHudFlashes(SkillType) override {}
+    bool stopCasting() override { return false; }
 
     void addMonstersToTurnList() override {}
     void nextLevel() override {}
@@ -107,6 +109,15 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
 
     void giveSpecificSkill(SkillType) override {}
     void giveStoryModeStartingSkills() override {}
+
+    void setTextFeedText(const std::string&) override {}
+    void changeTextColor(int) override {}
+    void slideInSpeakerIcon(int) override {}
+    bool slideAwayAllSpeakerIcons() override { return false; }
+    bool hasActivePortrait() const override { return false; }
+    void showTapHere(int, int) override {}
+    void logText(const std::string&) override {}
+    void keltoSqueaks() override {}
 };
 
 NoGame& noGameAtAll() {
@@ -121,7 +132,7 @@ TorchList& TorchList::noGame() { return noGameAtAll(); }
 UpkeepList& UpkeepList::noGame() { return noGameAtAll(); }
 HudMessages& HudMessages::noGame() { return noGameAtAll(); }
 HudActivity& HudActivity::noGame() { return noGameAtAll(); }
-SegmentIndicator& SegmentIndicator::noGame() { return noGameAtAll(); }
+SegmentSteps& SegmentSteps::noGame() { return noGameAtAll(); }
 Conversations& Conversations::noGame() { return noGameAtAll(); }
 ScoreKeeping& ScoreKeeping::noGame() { return noGameAtAll(); }
 BoardCamera& BoardCamera::noGame() { return noGameAtAll(); }
@@ -132,6 +143,7 @@ GameResults& GameResults::noGame() { return noGameAtAll(); }
 GameLines& GameLines::noGame() { return noGameAtAll(); }
 HudNumbers& HudNumbers::noGame() { return noGameAtAll(); }
 SpellGrants& SpellGrants::noGame() { return noGameAtAll(); }
+DialogueBox& DialogueBox::noGame() { return noGameAtAll(); }
 
 void clearServices() {
     Service<RunningGame>::set(nullptr);
@@ -139,13 +151,14 @@ void clearServices() {
     Service<UpkeepList>::set(nullptr);
     Service<HudMessages>::set(nullptr);
     Service<HudActivity>::set(nullptr);
-    Service<SegmentIndicator>::set(nullptr);
+    Service<SegmentSteps>::set(nullptr);
     Service<Conversations>::set(nullptr);
     Service<ScoreKeeping>::set(nullptr);
     Service<BoardCamera>::set(nullptr);
     Service<Screens>::set(nullptr);
     Service<GameLines>::set(nullptr);
     Service<HudNumbers>::set(nullptr);
+    Service<DialogueBox>::set(nullptr);
     Service<ProgressHooks>::set(nullptr);
     Service<HudBarrier>::set(nullptr);
     Service<MoveTiming>::set(nullptr);

@@ -90,15 +90,20 @@ void collect(const List& names, std::map<std::string, int>& prefixes, std::vecto
     }
 }
 
-/// The character atlas: every actor, terrain and effect clip of the asset list, and the harness's
-/// own "actor_" clip.
+/// The character atlas: every name of the asset list's character atlas, and the harness's own "actor_"
+/// clip.
 const std::shared_ptr<plat::TextureAtlas>& characterAtlas() {
     static const auto atlas = [] {
         std::map<std::string, int> prefixes{{Scenario::actorClipPrefix, 3}};
         std::vector<std::string> exact;
-        collect(assetnames::kActors, prefixes, exact);
-        collect(assetnames::kTerrain, prefixes, exact);
-        collect(assetnames::kEffects, prefixes, exact);
+        assetnames::forEachCharacterName([&](const assetnames::Entry& n) {
+            if (n.lookup == assetnames::Lookup::Exact) {
+                exact.push_back(n.name);
+            } else {
+                int& frames = prefixes[n.name];
+                frames = std::max({frames, n.minFrames, 1});
+            }
+        });
         return listedAtlas("KeltoCharacters.png", prefixes, exact);
     }();
     return atlas;

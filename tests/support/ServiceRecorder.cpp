@@ -28,9 +28,9 @@ void emptySlots(R* recorder) {
 }
 
 #define KELTO_RECORDED_SERVICES                                                                                   \
-    RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentIndicator, Conversations, ScoreKeeping,  \
+    RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentSteps, Conversations, ScoreKeeping,  \
         BoardCamera, Screens, ProgressHooks, HudBarrier, MoveTiming, HudSpells, TurnEngine, GameResults, GameLines, \
-        HudNumbers, SpellGrants
+        HudNumbers, SpellGrants, DialogueBox
 
 // A saved object is named by its saved class; anything else by "none" or its C++ type.
 std::string nameOf(const plat::ISerialize* object) { return object ? object->serialClassName() : "none"; }
@@ -183,6 +183,11 @@ void ServiceRecorder::removeScroll(const Skill* skill) { log(std::string("remove
 void ServiceRecorder::clearAbilitiesAndScrolls() { log("clearAbilitiesAndScrolls"); }
 void ServiceRecorder::playHudFlashes(SkillType type) { log(std::string("playHudFlashes ") + enumName(type)); }
 
+bool ServiceRecorder::stopCasting() {
+    log("stopCasting");
+    return stopCastingAnswer;
+}
+
 void ServiceRecorder::addMonstersToTurnList() {
     log("addMonstersToTurnList");
     if (onAddMonstersToTurnList) onAddMonstersToTurnList();
@@ -206,5 +211,22 @@ void ServiceRecorder::initScoreText() { log("initScoreText"); }
 void ServiceRecorder::updateScore() { log("updateScore"); }
 void ServiceRecorder::giveSpecificSkill(SkillType kind) { log(std::string("giveSpecificSkill ") + name(kind)); }
 void ServiceRecorder::giveStoryModeStartingSkills() { log("giveStoryModeStartingSkills"); }
+
+void ServiceRecorder::setTextFeedText(const std::string& text) { log("setTextFeedText \"" + text + "\""); }
+void ServiceRecorder::changeTextColor(int speaker) { log("changeTextColor " + std::to_string(speaker)); }
+void ServiceRecorder::slideInSpeakerIcon(int speaker) {
+    log("slideInSpeakerIcon " + std::to_string(speaker));
+    if (speaker >= 0 && speaker <= 11) activePortrait = speaker;
+}
+bool ServiceRecorder::slideAwayAllSpeakerIcons() {
+    log("slideAwayAllSpeakerIcons");
+    const bool any = activePortrait >= 0;
+    activePortrait = -1;
+    return any;
+}
+bool ServiceRecorder::hasActivePortrait() const { return activePortrait >= 0; }
+void ServiceRecorder::showTapHere(int x, int y) { log("showTapHere " + std::to_string(x) + " " + std::to_string(y)); }
+void ServiceRecorder::logText(const std::string& text) { textLog.push_back(text); }
+void ServiceRecorder::keltoSqueaks() { log("keltoSqueaks"); }
 
 } // namespace kelto::test

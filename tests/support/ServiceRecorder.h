@@ -10,6 +10,7 @@
 #include "progress/ProgressHooks.h"
 #include "services/BoardCamera.h"
 #include "services/Conversations.h"
+#include "services/DialogueBox.h"
 #include "services/GameResults.h"
 #include "services/GameLines.h"
 #include "services/HudActivity.h"
@@ -21,7 +22,7 @@
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
-#include "services/SegmentIndicator.h"
+#include "services/SegmentSteps.h"
 #include "services/SpellGrants.h"
 #include "services/TorchList.h"
 #include "services/TurnEngine.h"
@@ -32,11 +33,11 @@ namespace kelto::test {
 /// Implements every service interface, fills every slot while it lives, and logs each call. The
 /// conversation calls also keep the current conversation and the input mode as the HUD would.
 class ServiceRecorder final : public RunningGame, public TorchList, public UpkeepList, public HudMessages,
-                              public HudActivity, public SegmentIndicator, public Conversations,
+                              public HudActivity, public SegmentSteps, public Conversations,
                               public ScoreKeeping, public BoardCamera, public Screens, public ProgressHooks,
                               public HudBarrier, public MoveTiming, public HudSpells, public TurnEngine,
                               public GameResults, public GameLines, public HudNumbers,
-                              public SpellGrants {
+                              public SpellGrants, public DialogueBox {
 public:
     ServiceRecorder();
     ~ServiceRecorder() override;
@@ -65,6 +66,7 @@ public:
     bool won = false;
     bool touchable = true;
     bool animation = true;
+    bool stopCastingAnswer = true;
     std::shared_ptr<Conversation> conversation;
     std::optional<StoryHeroState> hero;
     std::shared_ptr<SavedScore> savedScore;
@@ -105,7 +107,7 @@ public:
     void makeTapToContinueTextVisible() override;
     void makeTapToContinueTextInvisible() override;
     void makeSkipSceneVisible() override;
-    // SegmentIndicator
+    // SegmentSteps
     void kickStartSegmentIndicator() override;
     void showSegmentIndicator() override;
     void hideSegmentIndicator() override;
@@ -145,6 +147,8 @@ public:
     void removeScroll(const Skill* skill) override;
     void clearAbilitiesAndScrolls() override;
     void playHudFlashes(SkillType type) override;
+    /// Logged; answers stopCastingAnswer.
+    bool stopCasting() override;
     // TurnEngine
     void addMonstersToTurnList() override;
     void nextLevel() override;
@@ -173,6 +177,18 @@ public:
     // SpellGrants
     void giveSpecificSkill(SkillType kind) override;
     void giveStoryModeStartingSkills() override;
+    // DialogueBox: logged; the text log is kept in textLog.
+    void setTextFeedText(const std::string& text) override;
+    void changeTextColor(int speaker) override;
+    void slideInSpeakerIcon(int speaker) override;
+    bool slideAwayAllSpeakerIcons() override;
+    bool hasActivePortrait() const override;
+    void showTapHere(int x, int y) override;
+    void logText(const std::string& text) override;
+    void keltoSqueaks() override;
+    std::vector<std::string> textLog;
+    /// The speaker whose portrait is in; -1 for none.
+    int activePortrait = -1;
 
 private:
     void log(std::string line) const { calls_.push_back(std::move(line)); }

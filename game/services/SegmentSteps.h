@@ -3,9 +3,9 @@
 namespace kelto {
 
 /// The HUD's bonus-segment bar, whose step timer a reset of all tweens stops.
-class SegmentIndicator {
+class SegmentSteps {
 public:
-    virtual ~SegmentIndicator() = default;
+    virtual ~SegmentSteps() = default;
 
     /// Restarts the bar's step timer.
     virtual void kickStartSegmentIndicator() = 0;
@@ -15,7 +15,7 @@ public:
     virtual void hideSegmentIndicator() = 0;
 
     /// Has no bar.
-    static SegmentIndicator& noGame();
+    static SegmentSteps& noGame();
 };
 
 } // namespace kelto
