@@ -12,7 +12,7 @@
 #include "plat/Runtime.h"
 #include "plat/Tween.h"
 #include "save/SerialKinds.h"
-#include "services/SegmentSteps.h"
+#include "services/HudSegments.h"
 #include "services/Service.h"
 #include "services/UpkeepList.h"
 #include "terrain/BubblingWater.h"
@@ -70,7 +70,7 @@ Level::Level()
     plat::Runtime::get().display().scheduler().purge();
     plat::Tweener::reset();
     // The reset just above stops the HUD's segment timer too.
-    Service<SegmentSteps>::get().kickStartSegmentIndicator();
+    Service<HudSegments>::get().kickStartSegmentIndicator();
     texture = wallFrame(tileset + "floor");
 }
 

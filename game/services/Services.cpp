@@ -12,7 +12,7 @@
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
-#include "services/SegmentSteps.h"
+#include "services/HudSegments.h"
 #include "services/SpellGrants.h"
 #include "services/Service.h"
 #include "services/TorchList.h"
@@ -25,7 +25,7 @@ class ProgressHooks;
 
 namespace {
 
-struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentSteps,
+struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, HudSegments,
                       Conversations, ScoreKeeping, BoardCamera, Screens, HudSpells, TurnEngine,
                       GameResults, GameLines, HudNumbers, SpellGrants, DialogueBox {
     std::shared_ptr<Level> currentLevel() const override { return nullptr; }
@@ -132,7 +132,7 @@ TorchList& TorchList::noGame() { return noGameAtAll(); }
 UpkeepList& UpkeepList::noGame() { return noGameAtAll(); }
 HudMessages& HudMessages::noGame() { return noGameAtAll(); }
 HudActivity& HudActivity::noGame() { return noGameAtAll(); }
-SegmentSteps& SegmentSteps::noGame() { return noGameAtAll(); }
+HudSegments& HudSegments::noGame() { return noGameAtAll(); }
 Conversations& Conversations::noGame() { return noGameAtAll(); }
 ScoreKeeping& ScoreKeeping::noGame() { return noGameAtAll(); }
 BoardCamera& BoardCamera::noGame() { return noGameAtAll(); }
@@ -151,7 +151,7 @@ void clearServices() {
     Service<UpkeepList>::set(nullptr);
     Service<HudMessages>::set(nullptr);
     Service<HudActivity>::set(nullptr);
-    Service<SegmentSteps>::set(nullptr);
+    Service<HudSegments>::set(nullptr);
     Service<Conversations>::set(nullptr);
     Service<ScoreKeeping>::set(nullptr);
     Service<BoardCamera>::set(nullptr);

@@ -28,7 +28,7 @@ void emptySlots(R* recorder) {
 }
 
 #define KELTO_RECORDED_SERVICES                                                                                   \
-    RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, SegmentSteps, Conversations, ScoreKeeping,  \
+    RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, HudSegments, Conversations, ScoreKeeping,  \
         BoardCamera, Screens, ProgressHooks, HudBarrier, MoveTiming, HudSpells, TurnEngine, GameResults, GameLines, \
         HudNumbers, SpellGrants, DialogueBox
 

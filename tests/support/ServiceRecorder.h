@@ -22,7 +22,7 @@
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
-#include "services/SegmentSteps.h"
+#include "services/HudSegments.h"
 #include "services/SpellGrants.h"
 #include "services/TorchList.h"
 #include "services/TurnEngine.h"
@@ -33,7 +33,7 @@ namespace kelto::test {
 /// Implements every service interface, fills every slot while it lives, and logs each call. The
 /// conversation calls also keep the current conversation and the input mode as the HUD would.
 class ServiceRecorder final : public RunningGame, public TorchList, public UpkeepList, public HudMessages,
-                              public HudActivity, public SegmentSteps, public Conversations,
+                              public HudActivity, public HudSegments, public Conversations,
                               public ScoreKeeping, public BoardCamera, public Screens, public ProgressHooks,
                               public HudBarrier, public MoveTiming, public HudSpells, public TurnEngine,
                               public GameResults, public GameLines, public HudNumbers,
@@ -107,7 +107,7 @@ public:
     void makeTapToContinueTextVisible() override;
     void makeTapToContinueTextInvisible() override;
     void makeSkipSceneVisible() override;
-    // SegmentSteps
+    // HudSegments
     void kickStartSegmentIndicator() override;
     void showSegmentIndicator() override;
     void hideSegmentIndicator() override;

@@ -2,10 +2,10 @@
 
 namespace kelto {
 
-/// The HUD's bonus-segment bar, whose step timer a reset of all tweens stops.
-class SegmentSteps {
+/// The HUD's bonus-segment bar and its digit; a reset of all tweens stops the bar's step timer.
+class HudSegments {
 public:
-    virtual ~SegmentSteps() = default;
+    virtual ~HudSegments() = default;
 
     /// Restarts the bar's step timer.
     virtual void kickStartSegmentIndicator() = 0;
@@ -15,7 +15,7 @@ public:
     virtual void hideSegmentIndicator() = 0;
 
     /// Has no bar.
-    static SegmentSteps& noGame();
+    static HudSegments& noGame();
 };
 
 } // namespace kelto
