@@ -48,6 +48,9 @@ const std::map<char, ActorType>& actorLetters() {
         {'K', ActorType::KELTO}, {'R', ActorType::Rat},    {'L', ActorType::BlackRat}, {'B', ActorType::Bat},
         {'H', ActorType::Brute}, {'Y', ActorType::Yeti},   {'P', ActorType::Pillar},   {'J', ActorType::Slime},
         {'C', ActorType::Cover}, {'A', ActorType::Argo},   {'G', ActorType::King},
+        {'E', ActorType::BlackBat}, {'S', ActorType::CharlesTheSlime}, {'U', ActorType::CurseKid},
+        {'F', ActorType::FoxyMama}, {'W', ActorType::Gwenny},  {'I', ActorType::Lich},
+        {'T', ActorType::Trickster}, {'O', ActorType::Troggle}, {'V', ActorType::LordVargas},
     };
     return kinds;
 }

@@ -16,6 +16,9 @@
 //   actor    K  the hero      R  rat            L  licorice rat      B  bat
 //            H  brute         Y  yeti           P  pillar            J  jelly standing
 //            C  portal cover  A  Argo           G  the king (talks when bumped)
+//            E  licorice bat  S  Charles the Slime             U  curse kid
+//            F  Foxy          W  Gwenny         I  lich        T  trickster
+//            O  troggle       V  the summoner
 //   marks    *  frozen (2 turns)   z  asleep
 //            :NE :E :SE :SW :W :NW  facing (the kind's own when not given; read, never printed)
 // Example:  ".  .R  ~f  .H*"  a rat on land, floe on water, a frozen brute.
