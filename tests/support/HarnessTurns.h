@@ -3,6 +3,7 @@
 // empties, the next monster of the turn list takes its turn; with none left the turn closes (the
 // hero takes the torch, every upkeep runs, the list is filled again in the game's turn order). A
 // defeated hero closes no turn.
+#include <algorithm>
 #include <functional>
 
 #include "core/Registry.h"
@@ -32,11 +33,18 @@ public:
 
     void fill() { s_.game().addMonstersToTurnList(); }
 
+    /// The hero has lost: no barrier left, or his death has taken him off the level (a stomp, a crush).
+    static bool heroDefeated(const Scenario& s) {
+        const Player* hero = Registry::player;
+        if (!hero || hero->isDead()) return true;
+        const auto& actors = s.level().listOfActors;
+        return std::none_of(actors.begin(), actors.end(), [hero](const auto& a) { return a.get() == hero; });
+    }
+
 private:
     void next() {
         auto& lv = s_.level();
-        const Player* hero = Registry::player;
-        const bool defeated = !hero || hero->isDead();
+        const bool defeated = heroDefeated(s_);
         if (!lv.listOfMonstersToTakeTurn.empty()) {
             auto m = lv.listOfMonstersToTakeTurn.back();
             lv.listOfMonstersToTakeTurn.pop_back();
