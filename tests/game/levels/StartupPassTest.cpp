@@ -6,6 +6,7 @@
 #include "shell/StartupPass.h"
 #include "effects/Shadow.h"
 #include "levels/Level.h"
+#include "monsters/ActorFactory.h"
 #include "skills/Skill.h"
 #include "sound/SoundManager.h"
 #include "world/TileLocator.h"
@@ -40,6 +41,10 @@ TEST(StartupPass, RunsEachPartOnceInItsOrder) {
     const auto firstCandy = ConfigurationObjects::candySkills[0];
     runStartupPass();
     EXPECT_EQ(ConfigurationObjects::candySkills[0], firstCandy) << "made once";
+
+    using A = ActorType;
+    EXPECT_EQ(ActorFactory::enemyTypes, (std::vector<ActorType>{A::Rat, A::Bat, A::Guardian, A::Troggle, A::FoxyMama,
+                                                                A::Lich, A::Brute, A::Slime, A::Trickster}));
 
     EXPECT_EQ(Level::wallRect.width, 192);
     EXPECT_EQ(Level::wallRect.height, 168);

@@ -1,6 +1,7 @@
 // The actor factory: every row of the catalogue against a table written from
 // the rules, placing, the shadow, the new hero, the squid on floe, the pillar's
-// tileset offset, the refused kinds, the bump lines, and deaths after loading.
+// tileset offset, the refused kinds, the bump lines, and every kind's saved
+// record, death and looks after loading.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -308,4 +309,38 @@ TEST(ActorFactory, EachKindHasItsOwnDeathAgainAfterLoading) {
         EXPECT_EQ(deathName(back->deathBehavior.get()), deathName(actor->deathBehavior.get()));
         EXPECT_EQ(back->deathBehavior->actor, back.get());
     }
+}
+
+TEST(ActorFactory, EveryKindItBuildsReadsBackToTheSameTextWithItsKindItsDeathAndItsLooks) {
+    int kinds = 0;
+    for (const ActorRow& r : ActorFactory::catalogue()) {
+        if (r.refused || r.kind == A::KELTO) continue;
+        SCOPED_TRACE(name(r.kind));
+        ++kinds;
+        Scenario s(". . .\n. ~ .\n. . .K");
+        auto actor = ActorFactory::newActor(r.kind, s.tile(r.kind == A::Squid ? 1 : 0, r.kind == A::Squid ? 1 : 0));
+        actor->facing = Direction::SE;
+        std::string error;
+        const std::string text = plat::SerialWriter::serialize(*actor, &error);
+        ASSERT_TRUE(error.empty()) << error;
+        auto back = std::dynamic_pointer_cast<Monster>(plat::SerialReader::unserialize(text, &error));
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(plat::SerialWriter::serialize(*back), text);
+        EXPECT_EQ(back->actorType, r.kind) << "the saved kind is kept";
+        EXPECT_EQ(std::string(typeid(*back).name()), std::string(typeid(*actor).name())) << "the same class";
+        EXPECT_EQ(deathName(back->deathBehavior.get()), r.death == DeathKind::NoPoints ? "NoPoints"
+                                                          : r.death == DeathKind::SleepyRat ? "SleepyRat"
+                                                          : r.death == DeathKind::Tutorial2Rat ? "Tutorial2Rat"
+                                                                                               : "Standard");
+        EXPECT_EQ(back->deathBehavior->actor, back.get());
+        EXPECT_EQ(back->currentClip, actor->currentClip);
+        // The clips it had are rebuilt under the same keys.
+        ASSERT_TRUE(back->movieClips);
+        for (const auto& [key, clip] : *actor->movieClips) {
+            if (!clip) continue;
+            EXPECT_TRUE(back->movieClips->count(key)) << key;
+        }
+        EXPECT_EQ(back->skill ? back->skill->getOwner() : nullptr, back);
+    }
+    EXPECT_GE(kinds, 40);
 }

@@ -116,6 +116,7 @@ TEST(Foxy, ThrowsFromTwoTilesDownAClearLineElseKeepsHerDistance) {
     const Row rows[] = {
         {"two tiles in line", ". . . . .\n. .K . .F .\n. . . . .", 3, 1, true, true, 2},
         {"two tiles, an actor between", ". . . . .\n. .K .R .F .\n. . . . .", 3, 1, true, false, 3},
+        {"two tiles, a pillar between", ". . . . .\n. .K .P .F .\n. . . . .", 3, 1, true, false, 3},
         {"two tiles off every line", ". . . .\n. .K . .\n. . . .\n. . .F .\n. . . . .", 2, 3, true, false, 3},
         {"two tiles, cooling", ". . . . .\n. .K . .F .\n. . . . .", 3, 1, false, false, 3},
         {"beside him, ready", ". . . . .\n. .K .F . .\n. . . . .", 2, 1, true, false, 2},
