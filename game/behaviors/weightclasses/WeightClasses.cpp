@@ -303,9 +303,15 @@ void Flier::getAbominationAttacked(Direction d) {
 void Flier::checkForWater() {
     auto a = owner();
     if (!a || !a->getTile()) return;
-    if (a->isFrozen() && openWater(*a->getTile())) a->drown();
-    else if (a->getTile()->hasSquid()) squidBounce(*a);
-    else a->nextEnemy();
+    if (a->isFrozen() && openWater(*a->getTile())) {
+        a->drown();
+    } else if (a->getTile()->hasSquid()) {
+        squidBounce(*a);
+    } else {
+        // A flier that a bounce set down over water has only its tile yet, not the tile's slot.
+        if (a->getTile()->isActorFree() && !a->isDead()) a->getTile()->addActor(a);
+        a->nextEnemy();
+    }
 }
 
 bool Flier::canBeAttacked(Direction d) {

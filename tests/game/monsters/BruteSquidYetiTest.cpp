@@ -126,6 +126,13 @@ TEST(SquidThrowBack, TheFirstLanderIsThrownBackTheSecondDrownsAndTakesTheSquidDo
     s.tile(2, 0)->addFloe();
     EXPECT_TRUE(s.tile(2, 0)->hasFloe()) << "the water can take a floe again";
 
+    // A bat thrown back over open water hovers there in its tile's slot, where a bump can reach it.
+    Scenario w("~ ~ .B ~q . .K");
+    auto bat = at(w, 2, 0);
+    w.act(bat, [&] { bat->getPushed(Direction::E, 1); });
+    EXPECT_EQ(where(*bat), "1,0");
+    EXPECT_EQ(w.at(1, 0), bat);
+
     // After its upkeep the next lander is thrown back again.
     Scenario t(". .R ~q . . .K");
     auto second = at<Squid>(t, 2, 0);

@@ -16,31 +16,6 @@
 using namespace kelto;
 using namespace kelto::test;
 
-namespace {
-
-/// The hero's choice for a turn: bump a neighbour that can be bumped, else walk toward the nearest
-/// monster, else any walk; none when he is boxed in.
-std::optional<Direction> choose(const Player& hero, const Level& level) {
-    const auto& tile = hero.getTile();
-    for (Direction d : kAllDirections) {
-        auto t = TileLocator::newTileInDirection(d, tile);
-        if (auto a = t ? t->getActor() : nullptr; a && a->canBeAttacked(d)) return d;
-    }
-    std::shared_ptr<Monster> nearest;
-    for (const auto& m : level.listOfMonsters)
-        if (!nearest || hero.distanceToActor(*m) < hero.distanceToActor(*nearest)) nearest = m;
-    std::optional<Direction> any;
-    for (Direction d : kAllDirections) {
-        auto t = TileLocator::newTileInDirection(d, tile);
-        if (!hero.canWalkToTileForTurn(t)) continue;
-        if (!any) any = d;
-        if (nearest && Utils::getDistance(*t, *nearest->getTile()) < hero.distanceToActor(*nearest)) return d;
-    }
-    return any;
-}
-
-} // namespace
-
 TEST(HeroTurns, TenTurnsAgainstRatsBatsAndABruteStayBalanced) {
     Scenario s(R"(
         ~ ~ ~ ~ ~ ~ ~ ~ ~
@@ -75,7 +50,7 @@ TEST(HeroTurns, TenTurnsAgainstRatsBatsAndABruteStayBalanced) {
     };
     for (int turn = 1; turn <= 10; ++turn) {
         ASSERT_EQ(s.game().torchHolders, std::vector<std::shared_ptr<Actor>>{hero}) << "turn " << turn;
-        const auto d = choose(*hero, s.level());
+        const auto d = testboard::chooseHeroMove(*hero, s.level());
         ASSERT_TRUE(d) << "boxed in at turn " << turn;
         hero->handleClick(tap(*d));
         s.settle(5);
