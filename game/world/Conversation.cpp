@@ -143,14 +143,17 @@ int Conversation::getXCoordinate() const {
 }
 
 int Conversation::getYCoordinate() const {
-    switch (getRequiredColor()) {
-    case C::EColor: return C::TapHereEY;
-    case C::SEColor: return C::TapHereSEY;
-    case C::NWColor: return C::TapHereNWY;
-    case C::SWColor: return C::TapHereSWY;
-    case C::WColor: return C::TapHereWY;
-    default: return C::TapHereNEY;
-    }
+    const int y = [this] {
+        switch (getRequiredColor()) {
+        case C::EColor: return C::TapHereEY;
+        case C::SEColor: return C::TapHereSEY;
+        case C::NWColor: return C::TapHereNWY;
+        case C::SWColor: return C::TapHereSWY;
+        case C::WColor: return C::TapHereWY;
+        default: return C::TapHereNEY;
+        }
+    }();
+    return y + Registry::iOSadjustment;
 }
 
 void Conversation::endScene() {

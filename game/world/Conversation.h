@@ -56,7 +56,7 @@ public:
     /// The index is at or past the last line.
     bool isEndOfDialogue() const;
     bool isEnded() const { return ended; }
-    /// Where the tap-here marker stands for the required colour (x; y without the tall-screen adjustment).
+    /// Where the tap-here marker stands on the HUD for the required colour.
     int getXCoordinate() const;
     int getYCoordinate() const;
     /// The line being typed and how much of it shows.
