@@ -10,6 +10,9 @@ public:
     /// Marks the game won and starts the win when its score goal is reached.
     virtual void checkForWin() = 0;
     virtual bool wonThisGame() const = 0;
+    /// The game counts as won from now on, without a win sequence: a later defeat of the hero books
+    /// and opens nothing.
+    virtual void markWon() = 0;
     /// Opens the loss screen of the mode over the game.
     virtual void goToLossState() = 0;
     /// Ranked games: counts a loss with its experience change and writes the lifetime record.

@@ -74,6 +74,7 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
 
     void sortActorsInDisplayList() override {}
     void centerCamera() override {}
+    void playGenericScreenFlash() override {}
 
     void newGame() override {}
     void switchState(std::shared_ptr<State>, bool) override {}
@@ -95,6 +96,7 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
 
     void checkForWin() override {}
     bool wonThisGame() const override { return false; }
+    void markWon() override {}
     void goToLossState() override {}
     void addLoss() override {}
     void gradePlacement() override {}

@@ -149,6 +149,7 @@ int ServiceRecorder::currentSegments() const { return segments; }
 
 void ServiceRecorder::sortActorsInDisplayList() { log("sortActorsInDisplayList"); }
 void ServiceRecorder::centerCamera() { log("centerCamera"); }
+void ServiceRecorder::playGenericScreenFlash() { log("playGenericScreenFlash"); }
 
 void ServiceRecorder::newGame() { log("newGame"); }
 void ServiceRecorder::switchState(std::shared_ptr<State> screen, bool removeOldFirst) {
@@ -199,6 +200,10 @@ void ServiceRecorder::nextLevel() {
 
 void ServiceRecorder::checkForWin() { log("checkForWin"); }
 bool ServiceRecorder::wonThisGame() const { return won; }
+void ServiceRecorder::markWon() {
+    log("markWon");
+    won = true;
+}
 void ServiceRecorder::goToLossState() { log("goToLossState"); }
 void ServiceRecorder::addLoss() { log("addLoss"); }
 void ServiceRecorder::gradePlacement() { log("gradePlacement"); }

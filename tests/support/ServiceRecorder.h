@@ -127,6 +127,7 @@ public:
     // BoardCamera
     void sortActorsInDisplayList() override;
     void centerCamera() override;
+    void playGenericScreenFlash() override;
     // Screens
     void newGame() override;
     void switchState(std::shared_ptr<State> screen, bool removeOldFirst) override;
@@ -155,6 +156,8 @@ public:
     // GameResults
     void checkForWin() override;
     bool wonThisGame() const override;
+    /// Logged, and `won` becomes true.
+    void markWon() override;
     void goToLossState() override;
     void addLoss() override;
     void gradePlacement() override;
