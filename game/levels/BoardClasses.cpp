@@ -5,6 +5,8 @@
 #include "effects/AnimatedEffect.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
+#include "fairies/Fairies.h"
+#include "monsters/Argo.h"
 #include "monsters/Bat.h"
 #include "monsters/Brute.h"
 #include "monsters/CurseKid.h"
@@ -13,9 +15,11 @@
 #include "monsters/Lich.h"
 #include "monsters/Monster.h"
 #include "monsters/Rat.h"
+#include "monsters/SceneActors.h"
 #include "monsters/Slime.h"
 #include "monsters/Squid.h"
 #include "monsters/Trickster.h"
+#include "monsters/TutorialRats.h"
 #include "monsters/Yeti.h"
 #include "playercharacters/Player.h"
 #include "playercharacters/PrinceKelto.h"
@@ -74,6 +78,18 @@ void registerBoardSavedClasses() {
     SerialClasses::addSaved<JammedPillar>();
     SerialClasses::addSaved<Guardian>();
     SerialClasses::addSaved<Healer>();
+    SerialClasses::addSaved<Argo>();
+    SerialClasses::addSaved<Cover>();
+    SerialClasses::addSaved<Chaunko>();
+    SerialClasses::addSaved<ChaseChaunko>();
+    SerialClasses::addSaved<King>();
+    SerialClasses::addSaved<Jester>();
+    SerialClasses::addSaved<QuillshActor>();
+    SerialClasses::addSaved<SleepyRat>();
+    SerialClasses::addSaved<NotAsSleepyRat>();
+    SerialClasses::addSaved<BlueFairy>();
+    SerialClasses::addSaved<PurpleFairy>();
+    SerialClasses::addSaved<RedFairy>();
     SerialClasses::addSaved<Player>();
     SerialClasses::addSaved<PrinceKelto>();
     SerialClasses::addSaved<Terrain>();

@@ -12,6 +12,7 @@
 #include "effects/Shadow.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
+#include "monsters/Argo.h"
 #include "monsters/Bat.h"
 #include "monsters/Brute.h"
 #include "monsters/CurseKid.h"
@@ -20,9 +21,11 @@
 #include "monsters/Lich.h"
 #include "monsters/Monster.h"
 #include "monsters/Rat.h"
+#include "monsters/SceneActors.h"
 #include "monsters/Slime.h"
 #include "monsters/Squid.h"
 #include "monsters/Trickster.h"
+#include "monsters/TutorialRats.h"
 #include "monsters/Yeti.h"
 #include "playercharacters/Player.h"
 #include "playercharacters/PrinceKelto.h"
@@ -155,7 +158,8 @@ std::vector<ActorRow> makeCatalogue() {
                       "Chaunko", 12),
                  TC::ChaseChaunkoBumped),
         kind(A::SleepyRat, "Rat", 1, T, W::OfClass, DeathKind::SleepyRat, C::ratSpriteOffset, S::Bite, "Rat", 6),
-        kind(A::NotAsSleepyRat, "Rat", 1, T, W::Lightweight, Std, C::ratSpriteOffset, S::Bite, "Rat", 6),
+        kind(A::NotAsSleepyRat, "Rat", 1, T, W::Lightweight, DeathKind::NotAsSleepyRat, C::ratSpriteOffset, S::Bite,
+             "Rat", 6),
         kind(A::Tutorial2Rat, "Rat", 1, T, W::OfClass, DeathKind::Tutorial2Rat, C::ratSpriteOffset, S::Bite, "Rat",
              6),
         // The pillar's offset follows the level's tileset.
@@ -221,6 +225,15 @@ std::shared_ptr<Actor> build(const ActorRow& r) {
     case A::Pillar: return std::make_shared<Pillar>();
     case A::JammedPillar: return std::make_shared<JammedPillar>();
     case A::Guardian: return std::make_shared<Guardian>();
+    case A::Argo: return std::make_shared<Argo>();
+    case A::Cover: return std::make_shared<Cover>();
+    case A::Chaunko: return std::make_shared<Chaunko>();
+    case A::ChaseChaunko: return std::make_shared<ChaseChaunko>();
+    case A::King: return std::make_shared<King>();
+    case A::Jester: return std::make_shared<Jester>();
+    case A::QuillshActor: return std::make_shared<QuillshActor>();
+    case A::SleepyRat: return std::make_shared<SleepyRat>();
+    case A::NotAsSleepyRat: return std::make_shared<NotAsSleepyRat>();
     default: return std::make_shared<Monster>(r.kind, lookOf(r));
     }
 }
@@ -268,6 +281,7 @@ std::shared_ptr<DeathBehavior> ActorFactory::deathBehaviorFor(ActorType kind, Ac
     switch (r ? r->death : DeathKind::Standard) {
     case DeathKind::NoPoints: return std::make_shared<NoPointsDeath>(actor);
     case DeathKind::SleepyRat: return std::make_shared<SleepyRatDeath>(actor);
+    case DeathKind::NotAsSleepyRat: return std::make_shared<NotAsSleepyRatDeath>(actor);
     case DeathKind::Tutorial2Rat: return std::make_shared<Tutorial2RatDeath>(actor);
     case DeathKind::Standard: break;
     }

@@ -25,7 +25,7 @@ class WeightClass;
 enum class WeightObject { Lightweight, Heavy, SHeavy, Flier, Swimmer, YetiWeight, CutsceneBehavior, Argoweight,
                           Coverweight, OfClass };
 /// The death behaviour a catalogue row gives its actor.
-enum class DeathKind { Standard, NoPoints, SleepyRat, Tutorial2Rat };
+enum class DeathKind { Standard, NoPoints, SleepyRat, NotAsSleepyRat, Tutorial2Rat };
 
 /// One kind's catalogue values.
 struct ActorRow {

@@ -7,6 +7,7 @@
 #include "services/HudBarrier.h"
 #include "services/MoveTiming.h"
 #include "services/HudMessages.h"
+#include "services/HudScenes.h"
 #include "services/HudSpells.h"
 #include "services/HudNumbers.h"
 #include "services/RunningGame.h"
@@ -27,7 +28,7 @@ namespace {
 
 struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, HudSegments,
                       Conversations, ScoreKeeping, BoardCamera, Screens, HudSpells, TurnEngine,
-                      GameResults, GameLines, HudNumbers, SpellGrants, DialogueBox {
+                      GameResults, GameLines, HudNumbers, SpellGrants, DialogueBox, HudScenes {
     std::shared_ptr<Level> currentLevel() const override { return nullptr; }
     void setCurrentLevel(std::shared_ptr<Level>) override {}
     Generator* currentGenerator() const override { return nullptr; }
@@ -120,6 +121,9 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void showTapHere(int, int) override {}
     void logText(const std::string&) override {}
     void keltoSqueaks() override {}
+    void playObjectiveText(const std::string&, double) override {}
+    int addTouchListener(std::function<void(bool)>) override { return 0; }
+    void removeTouchListener(int) override {}
 };
 
 NoGame& noGameAtAll() {
@@ -146,6 +150,7 @@ GameLines& GameLines::noGame() { return noGameAtAll(); }
 HudNumbers& HudNumbers::noGame() { return noGameAtAll(); }
 SpellGrants& SpellGrants::noGame() { return noGameAtAll(); }
 DialogueBox& DialogueBox::noGame() { return noGameAtAll(); }
+HudScenes& HudScenes::noGame() { return noGameAtAll(); }
 
 void clearServices() {
     Service<RunningGame>::set(nullptr);
@@ -168,6 +173,7 @@ void clearServices() {
     Service<TurnEngine>::set(nullptr);
     Service<GameResults>::set(nullptr);
     Service<SpellGrants>::set(nullptr);
+    Service<HudScenes>::set(nullptr);
 }
 
 } // namespace kelto

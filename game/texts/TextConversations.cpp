@@ -796,6 +796,94 @@ const TC::Conversation TC::QuillshBumped = {
     quillsh("Kelto! Stop that and listen\nto me, please."),
 };
 
+// ---- Introductions: a monster's first meeting and the advice after it ----
+
+const TC::Conversation TC::IntroSlimeMeeting = {
+    quillsh("That's a Jelly, Kelto! Careful:\nget too close and it'll bump you."),
+};
+
+const TC::Conversation TC::IntroSlimeAdvice = {
+    quillsh("Bump a Jelly and it flattens\ninto a springboard. Use it!"),
+};
+
+const TC::Conversation TC::IntroTricksterMeeting = {
+    trickster("Heh heh! Fancy a swap, kitty?\nHa ha ha ha!"),
+};
+
+const TC::Conversation TC::IntroTricksterAdvice = {
+    quillsh("Watch their cooldowns! A darkened\nmonster is harmless for now."),
+};
+
+const TC::Conversation TC::IntroFoxyMamaMeeting = {
+    foxy("Coming down here in monster fur?\nShame on you, young man!"),
+};
+
+const TC::Conversation TC::IntroFoxyMamaAdvice = {
+    quillsh("Never stand in a straight line\nfrom Foxy, or she throws stones!"),
+};
+
+const TC::Conversation TC::IntroBruteMeeting = {
+    brute("Brute knows you! Little prince!\nBrute toss you far away!"),
+};
+
+const TC::Conversation TC::IntroBruteAdvice = {
+    quillsh("Brutes are heavy! Move them\nwith FLOE or SNOWBALL."),
+};
+
+const TC::Conversation TC::IntroBatMeeting = {
+    quillsh("A bat! You can't bump flying\nmonsters into the water."),
+};
+
+const TC::Conversation TC::IntroBatAdvice = {
+    quillsh("Burn them, use a vortex, or\nfreeze them over the water."),
+};
+
+const TC::Conversation TC::IntroTroggleMeeting = {
+    quillsh("Good heavens, a TROGGLE!"),
+};
+
+const TC::Conversation TC::IntroTroggleAdvice = {
+    quillsh("Troggles charge blindly.\nUse that against them!"),
+};
+
+const TC::Conversation TC::IntroLichMeeting = {
+    quillsh("A Lich! It saps your barrier\nfrom up to two tiles away."),
+};
+
+const TC::Conversation TC::IntroLichAdvice = {
+    quillsh("Keep your distance, or\nfinish it off quickly!"),
+};
+
+const TC::Conversation TC::IntroCurseKidMeeting = {
+    curseKid("Hee hee! Want some candy,\nmister? Hee hee hee!"),
+};
+
+const TC::Conversation TC::IntroCurseKidAdvice = {
+    quillsh("Kelto, do NOT eat anything\nthat child gives you."),
+};
+
+const TC::Conversation TC::IntroLordVargasMeeting = {
+    vargas("I spawn licorice monsters until\nthe master says stop."),
+};
+
+const TC::Conversation TC::IntroLordVargasAdvice = {
+    vargas("Then I go back to eating them.\nMmm, licorice."),
+};
+
+// ---- Court characters struck ----
+
+const TC::Conversation TC::ChaunkoHurt = {
+    chaunko("Ouch!"),
+};
+
+const TC::Conversation TC::ChaseChaunkoHurt = {
+    chaunko("That won't stop me! I'll catch\nyou yet, little prince!"),
+};
+
+const TC::Conversation TC::QuillshHurt = {
+    quillsh("Ow! Come along now, Kelto.\nFollow me!"),
+};
+
 // ---- The catalogue listing ----
 
 const std::vector<TC::NamedConversation>& TC::catalogue() {
@@ -939,6 +1027,27 @@ const std::vector<TC::NamedConversation>& TC::catalogue() {
         KELTO_CONVERSATION(KingBumped),
         KELTO_CONVERSATION(JesterBumped),
         KELTO_CONVERSATION(QuillshBumped),
+        KELTO_CONVERSATION(IntroSlimeMeeting),
+        KELTO_CONVERSATION(IntroSlimeAdvice),
+        KELTO_CONVERSATION(IntroTricksterMeeting),
+        KELTO_CONVERSATION(IntroTricksterAdvice),
+        KELTO_CONVERSATION(IntroFoxyMamaMeeting),
+        KELTO_CONVERSATION(IntroFoxyMamaAdvice),
+        KELTO_CONVERSATION(IntroBruteMeeting),
+        KELTO_CONVERSATION(IntroBruteAdvice),
+        KELTO_CONVERSATION(IntroBatMeeting),
+        KELTO_CONVERSATION(IntroBatAdvice),
+        KELTO_CONVERSATION(IntroTroggleMeeting),
+        KELTO_CONVERSATION(IntroTroggleAdvice),
+        KELTO_CONVERSATION(IntroLichMeeting),
+        KELTO_CONVERSATION(IntroLichAdvice),
+        KELTO_CONVERSATION(IntroCurseKidMeeting),
+        KELTO_CONVERSATION(IntroCurseKidAdvice),
+        KELTO_CONVERSATION(IntroLordVargasMeeting),
+        KELTO_CONVERSATION(IntroLordVargasAdvice),
+        KELTO_CONVERSATION(ChaunkoHurt),
+        KELTO_CONVERSATION(ChaseChaunkoHurt),
+        KELTO_CONVERSATION(QuillshHurt),
     };
 #undef KELTO_CONVERSATION
     return all;

@@ -178,6 +178,29 @@ struct TextConversations {
     static const Conversation KingBumped;
     static const Conversation JesterBumped;
     static const Conversation QuillshBumped;
+    /// Each introduction monster's two lines: at its first meeting, then (as a rule) the mentor's advice.
+    static const Conversation IntroSlimeMeeting;
+    static const Conversation IntroSlimeAdvice;
+    static const Conversation IntroTricksterMeeting;
+    static const Conversation IntroTricksterAdvice;
+    static const Conversation IntroFoxyMamaMeeting;
+    static const Conversation IntroFoxyMamaAdvice;
+    static const Conversation IntroBruteMeeting;
+    static const Conversation IntroBruteAdvice;
+    static const Conversation IntroBatMeeting;
+    static const Conversation IntroBatAdvice;
+    static const Conversation IntroTroggleMeeting;
+    static const Conversation IntroTroggleAdvice;
+    static const Conversation IntroLichMeeting;
+    static const Conversation IntroLichAdvice;
+    static const Conversation IntroCurseKidMeeting;
+    static const Conversation IntroCurseKidAdvice;
+    static const Conversation IntroLordVargasMeeting;
+    static const Conversation IntroLordVargasAdvice;
+    /// What the court characters who lose nothing to a hit say when struck.
+    static const Conversation ChaunkoHurt;
+    static const Conversation ChaseChaunkoHurt;
+    static const Conversation QuillshHurt;
 
     /// A conversation with the name of its field.
     struct NamedConversation {

@@ -150,6 +150,8 @@ struct State {
     std::vector<ImplPtr> pending;
     std::size_t resolvedUpTo = 0;   // pending[0, resolvedUpTo) have had their overwrite applied
     bool advancing = false;
+    std::vector<std::pair<int, std::function<void()>>> resetWatches;
+    int nextWatchId = 1;
 };
 
 State& state() {
@@ -367,6 +369,23 @@ void Tweener::reset() {
         sweep(s.pending);
         s.resolvedUpTo = 0;
     }
+    // Taken out first: a watch may set a new one, or reset again.
+    auto watches = std::move(s.resetWatches);
+    s.resetWatches.clear();
+    for (auto& [id, fn] : watches)
+        if (fn) fn();
+}
+
+int Tweener::watchNextReset(std::function<void()> fn) {
+    auto& s = state();
+    const int id = s.nextWatchId++;
+    s.resetWatches.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Tweener::forgetResetWatch(int id) {
+    auto& w = state().resetWatches;
+    w.erase(std::remove_if(w.begin(), w.end(), [id](const auto& e) { return e.first == id; }), w.end());
 }
 
 void Tweener::advance(double seconds) {

@@ -72,6 +72,11 @@ public:
     /// Kills, without callbacks, every tween of target and every setter tween it owns.
     static void stop(const DisplayObject* target);
     static void reset();                              // kills every tween and timer, no callbacks
+    /// Runs fn once, at the next reset(), after every tween is cancelled: what waited on a tween
+    /// that will never complete can close itself. A watch set during that reset waits for the one
+    /// after. Returns an id for forgetResetWatch.
+    static int watchNextReset(std::function<void()> fn);
+    static void forgetResetWatch(int id);
     static void advance(double seconds);              // called by Runtime::step while the display runs
     /// Tweens and timers that are neither completed nor killed (pending ones included).
     static std::size_t activeCount();

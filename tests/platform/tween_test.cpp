@@ -271,6 +271,32 @@ TEST_F(TweenTest, ResetAndStopKillWithoutCallbacks) {
     EXPECT_EQ(calls, 0);
 }
 
+// What waits on a tween that a reset cancels can close itself: each watch runs once, at the next
+// reset only, after every tween is gone; a forgotten one never runs, and one set during a reset
+// waits for the following reset.
+TEST_F(TweenTest, AResetRunsEachWatchSetBeforeItOnce) {
+    std::vector<std::string> log;
+    bool tweenDone = false;
+    Tweener::timer(1.0)->onComplete([&] { tweenDone = true; });
+    Tweener::watchNextReset([&] {
+        log.push_back("a:" + std::to_string(Tweener::activeCount()));
+        Tweener::watchNextReset([&] { log.push_back("set during the reset"); });
+    });
+    const int forgotten = Tweener::watchNextReset([&] { log.push_back("forgotten"); });
+    Tweener::watchNextReset([&] { log.push_back("b"); });
+    Tweener::forgetResetWatch(forgotten);
+    run(0.5);
+    EXPECT_TRUE(log.empty()) << "a watch waits for a reset, not for time";
+    Tweener::reset();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:0", "b"}));
+    run(2.0);
+    EXPECT_FALSE(tweenDone);
+    Tweener::reset();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:0", "b", "set during the reset"}));
+    Tweener::reset();
+    EXPECT_EQ(log.size(), 3u);
+}
+
 TEST_F(TweenTest, BezierRunsFromThePositionAtItsStartThroughTheControlPoint) {
     auto q = quad(0, 0);
     auto t = Tweener::bezier(q, 1.0, 50, 100, 100, 0);

@@ -1,6 +1,7 @@
 #include "support/ServiceRecorder.h"
 
 #include <algorithm>
+#include <sstream>
 #include <typeinfo>
 
 #include "levels/Level.h"
@@ -30,7 +31,7 @@ void emptySlots(R* recorder) {
 #define KELTO_RECORDED_SERVICES                                                                                   \
     RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, HudSegments, Conversations, ScoreKeeping,  \
         BoardCamera, Screens, ProgressHooks, HudBarrier, MoveTiming, HudSpells, TurnEngine, GameResults, GameLines, \
-        HudNumbers, SpellGrants, DialogueBox
+        HudNumbers, SpellGrants, DialogueBox, HudScenes
 
 // A saved object is named by its saved class; anything else by "none" or its C++ type.
 std::string nameOf(const plat::ISerialize* object) { return object ? object->serialClassName() : "none"; }
@@ -233,5 +234,29 @@ bool ServiceRecorder::hasActivePortrait() const { return activePortrait >= 0; }
 void ServiceRecorder::showTapHere(int x, int y) { log("showTapHere " + std::to_string(x) + " " + std::to_string(y)); }
 void ServiceRecorder::logText(const std::string& text) { textLog.push_back(text); }
 void ServiceRecorder::keltoSqueaks() { log("keltoSqueaks"); }
+void ServiceRecorder::playObjectiveText(const std::string& text, double delaySeconds) {
+    std::ostringstream line;
+    line << "playObjectiveText \"" << text << "\" " << delaySeconds;
+    log(line.str());
+}
+int ServiceRecorder::addTouchListener(std::function<void(bool)> listener) {
+    log("addTouchListener");
+    touchListeners_.emplace_back(nextTouchListener_, std::move(listener));
+    return nextTouchListener_++;
+}
+void ServiceRecorder::removeTouchListener(int id) {
+    log("removeTouchListener");
+    std::erase_if(touchListeners_, [id](const auto& l) { return l.first == id; });
+}
+void ServiceRecorder::touch(bool began) {
+    log(began ? "touch began" : "touch moved");
+    // A listener may remove itself or another while it hears the touch; one added now hears the next.
+    const auto listening = touchListeners_;
+    for (const auto& [id, fn] : listening) {
+        const bool still = std::any_of(touchListeners_.begin(), touchListeners_.end(),
+                                       [id = id](const auto& l) { return l.first == id; });
+        if (still && fn) fn(began);
+    }
+}
 
 } // namespace kelto::test

@@ -16,6 +16,7 @@
 #include "services/HudActivity.h"
 #include "services/HudBarrier.h"
 #include "services/HudMessages.h"
+#include "services/HudScenes.h"
 #include "services/HudSpells.h"
 #include "services/MoveTiming.h"
 #include "services/HudNumbers.h"
@@ -37,7 +38,7 @@ class ServiceRecorder final : public RunningGame, public TorchList, public Upkee
                               public ScoreKeeping, public BoardCamera, public Screens, public ProgressHooks,
                               public HudBarrier, public MoveTiming, public HudSpells, public TurnEngine,
                               public GameResults, public GameLines, public HudNumbers,
-                              public SpellGrants, public DialogueBox {
+                              public SpellGrants, public DialogueBox, public HudScenes {
 public:
     ServiceRecorder();
     ~ServiceRecorder() override;
@@ -163,6 +164,15 @@ public:
     void gradePlacement() override;
     void saveMetaGame() override;
     void showLevelEnd() override;
+    // HudScenes
+    void playObjectiveText(const std::string& text, double delaySeconds) override;
+    int addTouchListener(std::function<void(bool began)> listener) override;
+    void removeTouchListener(int id) override;
+    /// A touch on the HUD as the player makes it: every touch listener hears it (logged "touch began"
+    /// or "touch moved").
+    void touch(bool began = true);
+    /// How many touch listeners are listening.
+    std::size_t touchListeners() const { return touchListeners_.size(); }
     /// Runs in addMonstersToTurnList after it is logged, when set (a harness turn engine fills the list).
     std::function<void()> onAddMonstersToTurnList;
     /// Runs in addKill after it is logged, when set (a test's score raising the next kill's bonus).
@@ -196,6 +206,8 @@ public:
 private:
     void log(std::string line) const { calls_.push_back(std::move(line)); }
     mutable std::vector<std::string> calls_;
+    std::vector<std::pair<int, std::function<void(bool)>>> touchListeners_;
+    int nextTouchListener_ = 1;
 };
 
 } // namespace kelto::test

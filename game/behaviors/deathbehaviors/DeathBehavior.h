@@ -53,6 +53,16 @@ public:
     void execute() override;
 };
 
+/// The first tutorial's second rat: the lesson on cooldowns, paged by taps, with play given back
+/// five seconds later whether or not the player has read it.
+class NotAsSleepyRatDeath : public DeathBehavior {
+public:
+    using DeathBehavior::DeathBehavior;
+    void execute() override;
+    /// Ends the lesson if it still runs, makes the HUD active and gives play input back.
+    static void giveControl();
+};
+
 /// The death behaviour a kind is given when it is made and again when it is read back.
 std::shared_ptr<DeathBehavior> deathBehaviorForKind(ActorType kind, Actor* actor);
 

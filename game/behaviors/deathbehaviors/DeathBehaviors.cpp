@@ -6,7 +6,10 @@
 #include "levels/Tile.h"
 #include "monsters/ActorFactory.h"
 #include "monsters/Monster.h"
+#include "plat/Tween.h"
+#include "services/BoardCamera.h"
 #include "services/Conversations.h"
+#include "services/HudActivity.h"
 #include "services/HudMessages.h"
 #include "services/ScoreKeeping.h"
 #include "services/Service.h"
@@ -82,6 +85,36 @@ void Tutorial2RatDeath::execute() {
     conversations.advanceConversation();
     removeFromGame(*actor);
     giveUpTorch(*actor);
+}
+
+namespace {
+/// The lesson's tile, highlighted when the lesson ends.
+constexpr int kLessonTileX = 16;
+constexpr int kLessonTileY = 11;
+/// Play comes back this long after the second rat's death.
+constexpr double kGiveControlDelay = 5;
+} // namespace
+
+void NotAsSleepyRatDeath::execute() {
+    if (!actor) return;
+    auto keep = actor->self();
+    Registry::inputMode = Configuration::CUTSCENE;
+    auto lesson =
+        std::make_shared<Conversation>(TextConversations::TutorialCutsceneSecondRatDead, Configuration::CUTSCENE);
+    if (Level* level = Registry::level()) lesson->setHighlightTile(level->getTileByCoordinates(kLessonTileX, kLessonTileY));
+    auto& conversations = Service<Conversations>::get();
+    conversations.setConversation(lesson);
+    conversations.advanceConversation();
+    removeFromGame(*actor);
+    giveUpTorch(*actor);
+    Service<BoardCamera>::get().sortActorsInDisplayList();
+    plat::Tweener::timer(kGiveControlDelay)->onComplete([] { giveControl(); });
+}
+
+void NotAsSleepyRatDeath::giveControl() {
+    Service<Conversations>::get().endConversation();
+    Service<HudActivity>::get().becomeActive();
+    Registry::inputMode = Configuration::GAME;
 }
 
 std::shared_ptr<DeathBehavior> deathBehaviorForKind(ActorType kind, Actor* actor) {

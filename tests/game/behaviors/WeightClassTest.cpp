@@ -12,7 +12,11 @@
 #include "config/Configuration.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
+#include "monsters/Argo.h"
 #include "monsters/Squid.h"
+#include "terrain/Portal.h"
+#include "terrain/TerrainFactory.h"
+#include "world/TileLocator.h"
 #include "plat/Serial.h"
 #include "playercharacters/Player.h"
 #include "states/GameState.h"
@@ -46,6 +50,18 @@ Action snowball(Direction d) {
 }
 Action water() {
     return [](Actor& a) { a.checkForWater(); };
+}
+/// A cover moves only onto its own portal: one is laid on the tile to the direction first.
+void givePortalToward(Actor& cover, Direction d) {
+    auto tile = TileLocator::newTileInDirection(d, cover.getTile());
+    auto portal = std::dynamic_pointer_cast<Portal>(TerrainFactory::newTerrain(TerrainType::Portal, tile));
+    static_cast<Cover&>(cover).setPortal(portal);
+}
+Action towardItsPortal(Direction d, Action then) {
+    return [d, then](Actor& a) {
+        givePortalToward(a, d);
+        then(a);
+    };
 }
 
 /// One cell of the rule table: this board, the operation on the actor at (x, y), that board and these
@@ -101,7 +117,7 @@ TEST(WeightClass, TheHerosBump) {
         {"yeti: hands back", ".K .Y .", 1, bump(E), ".K .Y .", {}, true},
         {"squid: hands back", ".K ~q", 1, bump(E), ".K ~q", {}, true},
         {"boss: pushed 1", ".K .A . .", 1, bump(E), ".K . .A .", {}, true},
-        {"cover: pushed 1", ".K .C . .", 1, bump(E), ".K . .C .", {}, true},
+        {"cover toward its portal: pushed 1", ".K .C . .", 1, towardItsPortal(E, bump(E)), ".K . .C .", {}, true},
     };
     for (const Cell& c : cells) run(c);
 }
@@ -215,7 +231,10 @@ TEST(WeightClass, TheSnowball) {
              snowball(E)(a);
          },
          ".K .A . ."},
-        {"cover with room: pushed 1", ".K .C . .", 1, snowball(E), ".K . .C .", {}, false, stunned()},
+        {"cover with room toward its portal: pushed 1", ".K .C . .", 1, towardItsPortal(E, snowball(E)), ".K . .C .",
+         {}, false, stunned()},
+        {"cover with room away from its portal: nothing", ".K .C . .", 1,
+         towardItsPortal(Direction::W, snowball(E)), ".K .C . ."},
         {"king: nothing", ".K .G . .", 1, snowball(E), ".K .G . ."},
     };
     for (const Cell& c : cells) run(c);
@@ -337,7 +356,7 @@ TEST(WeightClass, WhetherTheHeroMayBump) {
         {"heavy on floe against a wall", ".K ~fH #", false}, {"heavy on a vortex", ".K .vH #", true},
         {"pillar on floe", ".K ~fP .", false},         {"flier with room", ".K .B .", true},
         {"flier against a wall", ".K .B #", false},    {"flier on a vortex", ".K .vB #", true},
-        {"yeti", ".K .Y .", false},                    {"cover with room", ".K .C .", true},
+        {"yeti", ".K .Y .", false},                    {"cover with room", ".K .C .", false},
         {"cover against a wall", ".K .C #", false},    {"king against a wall", ".K .G #", true},
         {"light before a squid", ".K .R ~q", true},
         {"light on floe before a rat on floe", ".K ~fR ~fR .", true},
@@ -349,6 +368,12 @@ TEST(WeightClass, WhetherTheHeroMayBump) {
     }
     Scenario s(".K ~q");
     EXPECT_FALSE(s.piece(1, 0)->canBeAttacked(E)) << "squid";
+    // A cover may be bumped only onto its own portal, and only while nothing stands on it.
+    for (const auto& [fixture, yes] : {std::pair{".K .C .", true}, std::pair{".K .C .R", false}}) {
+        Scenario c(fixture);
+        givePortalToward(*c.at(1, 0), E);
+        EXPECT_EQ(c.at(1, 0)->canBeAttacked(E), yes) << "cover toward its portal: " << fixture;
+    }
 }
 
 TEST(WeightClass, EachClassIsSavedWholeWithItsOwnerAndReadBack) {

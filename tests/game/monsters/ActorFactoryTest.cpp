@@ -56,6 +56,7 @@ std::string deathName(const DeathBehavior* d) {
     if (dynamic_cast<const NoPointsDeath*>(d)) return "NoPoints";
     if (dynamic_cast<const SleepyRatDeath*>(d)) return "SleepyRat";
     if (dynamic_cast<const Tutorial2RatDeath*>(d)) return "Tutorial2Rat";
+    if (dynamic_cast<const NotAsSleepyRatDeath*>(d)) return "NotAsSleepyRat";
     if (dynamic_cast<const StandardDeath*>(d)) return "Standard";
     return "none";
 }
@@ -121,7 +122,7 @@ const std::vector<Row>& rows() {
         {A::Chaunko, "Chaunko", 1, 1, SW, "CutsceneBehavior", "Standard", {-19, -32}, P{12, 16}, S::Bite},
         {A::ChaseChaunko, "Chaunko", 1, 1, SW, "CutsceneBehavior", "Standard", {-19, -32}, P{12, 16}, S::Bite},
         {A::SleepyRat, "Rat", 1, 1, T, "Lightweight", "SleepyRat", {0, -8}, P{-6, -12}, S::Bite},
-        {A::NotAsSleepyRat, "Rat", 1, 1, T, "Lightweight", "Standard", {0, -8}, P{-6, -12}, S::Bite},
+        {A::NotAsSleepyRat, "Rat", 1, 1, T, "Lightweight", "NotAsSleepyRat", {0, -8}, P{-6, -12}, S::Bite},
         {A::Tutorial2Rat, "Rat", 1, 1, T, "Lightweight", "Tutorial2Rat", {0, -8}, P{-6, -12}, S::Bite},
         {A::Pillar, "Pillar", 1, 0, SH, "SHeavy", "NoPoints", {-4, -10}, std::nullopt, S::Bite},
         {A::Cover, "Portal Cover", 99, 99, T, "Coverweight", "Standard", {0, -10}, std::nullopt, S::Bite},

@@ -179,6 +179,27 @@ const std::vector<Row> kCatalogue = {
     {"KingBumped", "KING", GAME, 0},
     {"JesterBumped", "JESTER", GAME, 0},
     {"QuillshBumped", "QUILLSH", GAME, 0},
+    {"IntroSlimeMeeting", "QUILLSH", GAME, 0},
+    {"IntroSlimeAdvice", "QUILLSH", GAME, 0},
+    {"IntroTricksterMeeting", "TRICKSTER", GAME, 0},
+    {"IntroTricksterAdvice", "QUILLSH", GAME, 0},
+    {"IntroFoxyMamaMeeting", "FOXY", GAME, 0},
+    {"IntroFoxyMamaAdvice", "QUILLSH", GAME, 0},
+    {"IntroBruteMeeting", "BRUTE", GAME, 0},
+    {"IntroBruteAdvice", "QUILLSH", GAME, 0},
+    {"IntroBatMeeting", "QUILLSH", GAME, 0},
+    {"IntroBatAdvice", "QUILLSH", GAME, 0},
+    {"IntroTroggleMeeting", "QUILLSH", GAME, 0},
+    {"IntroTroggleAdvice", "QUILLSH", GAME, 0},
+    {"IntroLichMeeting", "QUILLSH", GAME, 0},
+    {"IntroLichAdvice", "QUILLSH", GAME, 0},
+    {"IntroCurseKidMeeting", "CURSEKID", GAME, 0},
+    {"IntroCurseKidAdvice", "QUILLSH", GAME, 0},
+    {"IntroLordVargasMeeting", "VARGAS", GAME, 0},
+    {"IntroLordVargasAdvice", "VARGAS", GAME, 0},
+    {"ChaunkoHurt", "CHAUNKO", GAME, 0},
+    {"ChaseChaunkoHurt", "CHAUNKO", GAME, 0},
+    {"QuillshHurt", "QUILLSH", GAME, 0},
 };
 
 const std::map<std::string, int> kSpeakerCodes = {
@@ -213,7 +234,7 @@ std::vector<int> speakersOf(const TC::Conversation& c) {
 TEST(TextConversations, CatalogueHasEveryConversationInDeclarationOrderWithItsSpeakers) {
     const auto& catalogue = TC::catalogue();
     ASSERT_EQ(catalogue.size(), kCatalogue.size());
-    ASSERT_EQ(catalogue.size(), 138u);
+    ASSERT_EQ(catalogue.size(), 159u);
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         SCOPED_TRACE(kCatalogue[i].name);
         EXPECT_EQ(catalogue[i].name, kCatalogue[i].name);
@@ -230,10 +251,10 @@ TEST(TextConversations, LineTotalsBySpeaker) {
             ++total;
         }
     }
-    EXPECT_EQ(total, 320);
+    EXPECT_EQ(total, 341);
     const std::map<int, int> expected = {
-        {TC::QUILLSH, 198}, {TC::ARGO, 67}, {TC::KING, 22},   {TC::KELTO, 15},   {TC::CHAUNKO, 5},  {TC::BRUTE, 3},
-        {TC::FOXY, 2},      {TC::CURSEKID, 2}, {TC::GWENNY, 2}, {TC::TRICKSTER, 2}, {TC::VARGAS, 1}, {TC::JESTER, 1},
+        {TC::QUILLSH, 211}, {TC::ARGO, 67}, {TC::KING, 22},   {TC::KELTO, 15},   {TC::CHAUNKO, 7},  {TC::BRUTE, 4},
+        {TC::FOXY, 3},      {TC::CURSEKID, 3}, {TC::GWENNY, 2}, {TC::TRICKSTER, 3}, {TC::VARGAS, 3}, {TC::JESTER, 1},
     };
     EXPECT_EQ(bySpeaker, expected);   // never NONE
 }

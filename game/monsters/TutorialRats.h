@@ -1,0 +1,45 @@
+#pragma once
+// The rats of the first tutorial level. The sleeping rat stands frozen for
+// the whole tutorial as the first thing to bump into the water. The second
+// rat bites the hero whenever he starts a turn beside it, hands him the
+// practice Snowball the first time it is pushed, and starts the lesson on
+// cooldowns when it dies.
+#include "monsters/Monster.h"
+
+namespace kelto {
+
+/// The first tutorial's rat, frozen for 999 turns; it never acts.
+class SleepyRat : public Monster {
+public:
+    SleepyRat();
+    explicit SleepyRat(plat::RestoreTag tag) : Monster(tag) {}
+    PLAT_SERIAL_CLASS(SleepyRat);
+
+    void takeTurn() override { nextEnemy(); }
+};
+
+/// The first tutorial's second rat.
+class NotAsSleepyRat : public Monster {
+public:
+    /// The tile that, with the hero on it, draws the rat's one step toward him.
+    static constexpr int kLureX = 11;
+    static constexpr int kLureY = 5;
+
+    NotAsSleepyRat();
+    explicit NotAsSleepyRat(plat::RestoreTag tag) : Monster(tag) {}
+    PLAT_SERIAL_CLASS(NotAsSleepyRat);
+
+    /// Asleep or stunned alike: one step toward the hero the first time he stands on the lure tile;
+    /// else beside him and unfrozen, the bite; the torch goes in every case.
+    void takeTurn() override;
+    /// The push; the first one hands the hero the practice Snowball.
+    void getPushedByPlayer(Direction direction, int distance) override;
+    /// The practice Snowball to the hero and his HUD, with its flash, sound and lesson line.
+    void quillshGivesKeltoSnowball();
+
+    /// Not saved: the tutorial is never restored from a record.
+    bool moved = false;
+    bool gaveSnowball = false;
+};
+
+} // namespace kelto
