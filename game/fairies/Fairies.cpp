@@ -1,12 +1,10 @@
 #include "fairies/Fairies.h"
 
 #include "config/Configuration.h"
-#include "core/Registry.h"
 #include "levels/Tile.h"
 #include "playercharacters/Player.h"
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
-#include "terrain/TerrainFactory.h"
 
 namespace kelto {
 
@@ -15,18 +13,19 @@ constexpr double kFairyFps = 2;
 } // namespace
 
 Fairy::Fairy(ActorType kind, const char* look, const char* name, int ammo)
-    : Monster(kind, TerrainFactory::newClip(TerrainFactory::textureAtlas, look, kFairyFps)), floeAmmo(ammo) {
+    : Monster(kind, characterClip(look, kFairyFps)), floeAmmo(ammo) {
     properName = name;
     hp = maxHp = 1;
     // Held, never used; its owner is set once the fairy is placed (adoptSkill).
     skill = SkillFactory::newSkill(SkillType::Bite);
 }
 
+std::shared_ptr<plat::MovieClip> Fairy::makeDefaultClip(bool) const { return characterClip(look(), kFairyFps); }
+
 void Fairy::takeTurn() {
     auto keep = self();
-    const Player* hero = Registry::player;
-    if (shouldNotMove() || !hero || !hero->getTile() || !getTile()) nextEnemy();
-    else if (distanceToActor(*hero) <= 1) moveAwayFromKelto();
+    if (shouldNotMove() || !hero() || !getTile()) nextEnemy();
+    else if (distanceToHero() <= 1) moveAwayFromKelto();
     else moveCloserToKelto();
 }
 

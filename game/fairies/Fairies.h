@@ -27,6 +27,9 @@ protected:
     Fairy(ActorType kind, const char* look, const char* name, int ammo);
     /// Lays the colour's terrain on the tile.
     virtual void layTrail(Tile& tile) = 0;
+    /// The colour's frames in the character atlas.
+    virtual const char* look() const = 0;
+    std::shared_ptr<plat::MovieClip> makeDefaultClip(bool reloaded) const override;
 };
 
 /// Leaves floe behind.
@@ -38,6 +41,7 @@ public:
 
 protected:
     void layTrail(Tile& tile) override;
+    const char* look() const override { return "BlueFairy"; }
 };
 
 /// Leaves air vortexes behind.
@@ -49,6 +53,7 @@ public:
 
 protected:
     void layTrail(Tile& tile) override;
+    const char* look() const override { return "PurpleFairy"; }
 };
 
 /// Leaves flames behind.
@@ -60,6 +65,7 @@ public:
 
 protected:
     void layTrail(Tile& tile) override;
+    const char* look() const override { return "RedFairy"; }
 };
 
 } // namespace kelto

@@ -38,9 +38,8 @@ constexpr double kFieldBackDelay = 4;
 /// The second objective shows this long after the touch that ends the field-off scene.
 constexpr double kObjectiveDelay = 2;
 
-std::shared_ptr<plat::MovieClip> clipOf(const std::shared_ptr<plat::TextureAtlas>& atlas, const char* prefix,
-                                        double fps) {
-    return TerrainFactory::newClip(atlas, prefix, fps);
+std::shared_ptr<plat::MovieClip> coverClip() {
+    return TerrainFactory::newClip(TerrainFactory::wallAtlas, "cover_blue", kCoverFps);
 }
 
 void say(const std::vector<Dialogue>& lines) {
@@ -51,8 +50,12 @@ void say(const std::vector<Dialogue>& lines) {
 
 // ---- Argo ----
 
-Argo::Argo() : Monster(ActorType::Argo, clipOf(TerrainFactory::textureAtlas, "Argo", kArgoFps)) {
-    auto field = clipOf(TerrainFactory::textureAtlas, "argofire", kArgoFps);
+Argo::Argo() : Monster(ActorType::Argo, characterClip("Argo", kArgoFps)) { addClips(false); }
+
+std::shared_ptr<plat::MovieClip> Argo::makeDefaultClip(bool) const { return characterClip("Argo", kArgoFps); }
+
+void Argo::addClips(bool) {
+    auto field = characterClip("argofire", kArgoFps);
     field->x = kFieldX;
     field->y = kFieldY;
     addMovieClip(std::move(field), "forceField");
@@ -95,13 +98,13 @@ void Argo::takeTurn() {
 }
 
 void Argo::fieldOffScene() {
-    const Player* hero = Registry::player;
-    if (!hero || !hero->getTile() || !getTile()) return;
+    const Player* h = hero();
+    if (!h || !h->getTile() || !getTile()) return;
     auto scene = BoardScene::begin();
     const auto from = BoardScene::layerPosition();
     originalX = from.first;
     originalY = from.second;
-    const auto [x, y] = BoardScene::framing(from, *hero->getTile(), *getTile());
+    const auto [x, y] = BoardScene::framing(from, *h->getTile(), *getTile());
     std::weak_ptr<Actor> weak = self();
     scene->panTo(x, y, [weak, scene = std::weak_ptr<BoardScene>(scene)] {
         auto s = scene.lock();
@@ -187,7 +190,9 @@ bool Argo::canBePushed(Direction direction) {
 
 // ---- Cover ----
 
-Cover::Cover() : Monster(ActorType::Cover, clipOf(TerrainFactory::wallAtlas, "cover_blue", kCoverFps)) {}
+Cover::Cover() : Monster(ActorType::Cover, coverClip()) {}
+
+std::shared_ptr<plat::MovieClip> Cover::makeDefaultClip(bool) const { return coverClip(); }
 
 bool Cover::isPortalTile(const std::shared_ptr<Tile>& tile) const {
     return tile && portal && portal->getTile() == tile;

@@ -59,6 +59,11 @@ public:
     double originalX = 0;
     double originalY = 0;
 
+protected:
+    std::shared_ptr<plat::MovieClip> makeDefaultClip(bool reloaded) const override;
+    /// The field's flames, "forceField".
+    void addClips(bool reloaded) override;
+
 private:
     void fieldOffScene();
     /// Every monster but the covers and Argo standing on a portal's tile dies.
@@ -93,6 +98,10 @@ public:
 
     std::shared_ptr<Portal> portal;
     std::shared_ptr<Tile> offPortalTile;
+
+protected:
+    /// The blue cover of the wall atlas; the boss level shows each cover in its portal's colour.
+    std::shared_ptr<plat::MovieClip> makeDefaultClip(bool reloaded) const override;
 
 private:
     bool towardPortal(Direction direction) const;

@@ -3,30 +3,12 @@
 #include "config/Configuration.h"
 #include "services/Conversations.h"
 #include "services/Service.h"
-#include "terrain/TerrainFactory.h"
 #include "texts/TextConversations.h"
 #include "world/Conversation.h"
 
 namespace kelto {
 
 namespace {
-
-std::shared_ptr<plat::MovieClip> clipOf(const char* prefix, double fps, int heldFrame = -1, double heldSeconds = 0) {
-    auto clip = TerrainFactory::newClip(TerrainFactory::textureAtlas, prefix, fps);
-    if (clip && heldFrame >= 0) clip->setFrameDuration(heldFrame, heldSeconds);
-    return clip;
-}
-
-/// The king's idle: each frame a second, but the blink of frames 1 to 3 quick.
-std::shared_ptr<plat::MovieClip> kingClip() {
-    auto clip = clipOf("king", 1);
-    if (clip) {
-        clip->setFrameDuration(1, 0.15);
-        clip->setFrameDuration(2, 0.25);
-        clip->setFrameDuration(3, 0.15);
-    }
-    return clip;
-}
 
 void say(const std::vector<Dialogue>& line) {
     Service<Conversations>::get().playConversation(std::make_shared<Conversation>(line, Configuration::GAME));
@@ -39,11 +21,24 @@ constexpr double kQuillshHold = 2;
 
 } // namespace
 
+/// The king's idle: each frame a second, but the blink of frames 1 to 3 quick.
+std::shared_ptr<plat::MovieClip> King::look() {
+    auto clip = characterClip("king", 1);
+    if (clip) {
+        clip->setFrameDuration(1, 0.15);
+        clip->setFrameDuration(2, 0.25);
+        clip->setFrameDuration(3, 0.15);
+    }
+    return clip;
+}
+
 // ---- Chaunko ----
 
 Chaunko::Chaunko() : Chaunko(ActorType::Chaunko) {}
 
-Chaunko::Chaunko(ActorType kind) : Monster(kind, clipOf("Chaunko", kChaunkoFps)) {}
+Chaunko::Chaunko(ActorType kind) : Monster(kind, characterClip("Chaunko", kChaunkoFps)) {}
+
+std::shared_ptr<plat::MovieClip> Chaunko::makeDefaultClip(bool) const { return characterClip("Chaunko", kChaunkoFps); }
 
 const std::vector<Dialogue>& Chaunko::hurtLine() const { return TextConversations::ChaunkoHurt; }
 
@@ -67,16 +62,29 @@ void ChaseChaunko::takeTurn() {
 
 // ---- King ----
 
-King::King() : Monster(ActorType::King, kingClip()) { awake = true; }
+King::King() : Monster(ActorType::King, look()) { awake = true; }
+
+std::shared_ptr<plat::MovieClip> King::makeDefaultClip(bool) const { return look(); }
 
 // ---- Jester ----
 
-Jester::Jester() : Monster(ActorType::Jester, clipOf("jester", kCourtFps)) {}
+Jester::Jester() : Monster(ActorType::Jester, characterClip("jester", kCourtFps)) {}
+
+std::shared_ptr<plat::MovieClip> Jester::makeDefaultClip(bool) const { return characterClip("jester", kCourtFps); }
 
 // ---- QuillshActor ----
 
-QuillshActor::QuillshActor() : Monster(ActorType::QuillshActor, clipOf("Quillshstaff", kCourtFps, 0, kQuillshHold)) {
-    addMovieClip(clipOf("Quillshnostaff", kCourtFps, 0, kQuillshHold), "staffless");
+QuillshActor::QuillshActor()
+    : Monster(ActorType::QuillshActor, characterClip("Quillshstaff", kCourtFps, 0, kQuillshHold)) {
+    addClips(false);
+}
+
+std::shared_ptr<plat::MovieClip> QuillshActor::makeDefaultClip(bool) const {
+    return characterClip("Quillshstaff", kCourtFps, 0, kQuillshHold);
+}
+
+void QuillshActor::addClips(bool) {
+    addMovieClip(characterClip("Quillshnostaff", kCourtFps, 0, kQuillshHold), "staffless");
 }
 
 void QuillshActor::takeDamage(int, DamageType) { say(TextConversations::QuillshHurt); }

@@ -24,6 +24,7 @@ public:
 protected:
     explicit Chaunko(ActorType kind);
     virtual const std::vector<Dialogue>& hurtLine() const;
+    std::shared_ptr<plat::MovieClip> makeDefaultClip(bool reloaded) const override;
 };
 
 /// Chaunko in the chase: closes in on the hero and, once beside him, waits there.
@@ -48,6 +49,12 @@ public:
     PLAT_SERIAL_CLASS(King);
 
     void takeTurn() override { nextEnemy(); }
+
+protected:
+    std::shared_ptr<plat::MovieClip> makeDefaultClip(bool reloaded) const override;
+
+private:
+    static std::shared_ptr<plat::MovieClip> look();
 };
 
 /// A court jester: stands and jeers when bumped.
@@ -59,6 +66,9 @@ public:
 
     void takeTurn() override { nextEnemy(); }
     bool canBeAttacked(Direction) override { return true; }
+
+protected:
+    std::shared_ptr<plat::MovieClip> makeDefaultClip(bool reloaded) const override;
 };
 
 /// Quillsh the mentor, with and without his staff ("staffless").
@@ -72,6 +82,11 @@ public:
     /// Calls the hero along (dropped while a conversation runs); no barrier lost, the torch untouched.
     void takeDamage(int amount = 1, DamageType type = DamageType::NORMAL) override;
     bool canBeAttacked(Direction) override { return true; }
+
+protected:
+    std::shared_ptr<plat::MovieClip> makeDefaultClip(bool reloaded) const override;
+    /// "staffless", shown once he has handed over his staff.
+    void addClips(bool reloaded) override;
 };
 
 } // namespace kelto

@@ -2,7 +2,6 @@
 
 #include "behaviors/weightclasses/WeightClass.h"
 #include "config/Configuration.h"
-#include "core/Registry.h"
 #include "levels/Tile.h"
 #include "playercharacters/Player.h"
 #include "services/Conversations.h"
@@ -11,7 +10,6 @@
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
 #include "sound/SoundManager.h"
-#include "terrain/TerrainFactory.h"
 #include "texts/TextConversations.h"
 #include "world/Conversation.h"
 
@@ -20,36 +18,43 @@ namespace kelto {
 namespace {
 
 constexpr double kRatFps = 6;
+constexpr int kRatHeldFrame = 3;
+constexpr double kRatHeldSeconds = 0.3;
 /// The sleeping rat stays frozen longer than any tutorial lasts.
 constexpr int kSleepTurns = 999;
-
-std::shared_ptr<plat::MovieClip> clipOf(const char* prefix, double fps, int heldFrame = -1, double heldSeconds = 0) {
-    auto clip = TerrainFactory::newClip(TerrainFactory::textureAtlas, prefix, fps);
-    if (clip && heldFrame >= 0) clip->setFrameDuration(heldFrame, heldSeconds);
-    return clip;
-}
 
 } // namespace
 
 // ---- SleepyRat ----
 
-SleepyRat::SleepyRat() : Monster(ActorType::SleepyRat, clipOf("Rat", kRatFps, 3, 0.3)) {
-    addMovieClip(clipOf("frozen_rat", 1), "frozen");
+SleepyRat::SleepyRat()
+    : Monster(ActorType::SleepyRat, characterClip("Rat", kRatFps, kRatHeldFrame, kRatHeldSeconds)) {
+    addClips(false);
     setWeightClassObject(std::make_shared<Lightweight>(this));
     freeze(kSleepTurns);
 }
 
+std::shared_ptr<plat::MovieClip> SleepyRat::makeDefaultClip(bool) const {
+    return characterClip("Rat", kRatFps, kRatHeldFrame, kRatHeldSeconds);
+}
+
+void SleepyRat::addClips(bool) { addMovieClip(characterClip("frozen_rat", 1), "frozen"); }
+
 // ---- NotAsSleepyRat ----
 
-NotAsSleepyRat::NotAsSleepyRat() : Monster(ActorType::NotAsSleepyRat, clipOf("Rat", kRatFps)) {
-    addMovieClip(clipOf("frozen_rat", 12), "frozen");
+NotAsSleepyRat::NotAsSleepyRat() : Monster(ActorType::NotAsSleepyRat, characterClip("Rat", kRatFps)) {
+    addClips(false);
     setWeightClassObject(std::make_shared<Lightweight>(this));
 }
 
+std::shared_ptr<plat::MovieClip> NotAsSleepyRat::makeDefaultClip(bool) const { return characterClip("Rat", kRatFps); }
+
+void NotAsSleepyRat::addClips(bool) { addMovieClip(characterClip("frozen_rat", 12), "frozen"); }
+
 void NotAsSleepyRat::takeTurn() {
     auto keep = self();
-    const Player* hero = Registry::player;
-    const auto heroTile = hero ? hero->getTile() : nullptr;
+    const Player* h = hero();
+    const auto heroTile = h ? h->getTile() : nullptr;
     if (!moved && heroTile && heroTile->getCoordinates() == IntPoint(kLureX, kLureY)) {
         moved = true;
         moveCloserToKelto();
@@ -71,9 +76,9 @@ void NotAsSleepyRat::getPushedByPlayer(Direction direction, int distance) {
 
 void NotAsSleepyRat::quillshGivesKeltoSnowball() {
     auto snowball = SkillFactory::newSkill(SkillType::FakeSnowball);
-    Player* hero = Registry::player;
-    if (!snowball || !hero) return;
-    hero->giveSkill(snowball);
+    Player* h = hero();
+    if (!snowball || !h) return;
+    h->giveSkill(snowball);
     auto& hud = Service<HudSpells>::get();
     hud.addSkill(snowball);
     if (snowball->skillType) hud.playHudFlashes(*snowball->skillType);

@@ -16,6 +16,11 @@ public:
     PLAT_SERIAL_CLASS(SleepyRat);
 
     void takeTurn() override { nextEnemy(); }
+
+protected:
+    std::shared_ptr<plat::MovieClip> makeDefaultClip(bool reloaded) const override;
+    /// "frozen" only: the last frozen turn keeps that look.
+    void addClips(bool reloaded) override;
 };
 
 /// The first tutorial's second rat.
@@ -40,6 +45,11 @@ public:
     /// Not saved: the tutorial is never restored from a record.
     bool moved = false;
     bool gaveSnowball = false;
+
+protected:
+    std::shared_ptr<plat::MovieClip> makeDefaultClip(bool reloaded) const override;
+    /// "frozen" at 12 frames a second, no "cracked".
+    void addClips(bool reloaded) override;
 };
 
 } // namespace kelto

@@ -10,6 +10,7 @@
 #include "behaviors/deathbehaviors/DeathBehavior.h"
 #include "monsters/ActorFactory.h"
 #include "monsters/Monster.h"
+#include "plat/Display.h"
 #include "plat/Serial.h"
 #include "skills/Skill.h"
 #include "support/Scenario.h"
@@ -40,5 +41,13 @@ TEST(StoryActorsSave, EachKindReadsBackToTheSameTextWithItsOwnDeath) {
         ASSERT_TRUE(back->skill);
         EXPECT_EQ(back->skill->getOwner(), back);
         EXPECT_EQ(back->currentClip, actor->currentClip);
+        // Its looks are built again, each clip it had under the same key.
+        ASSERT_TRUE(back->movieClips);
+        for (const auto& [key, clip] : *actor->movieClips) {
+            ASSERT_TRUE(back->movieClips->count(key)) << key;
+            EXPECT_EQ(back->movieClips->at(key)->numFrames(), clip->numFrames()) << key;
+            EXPECT_DOUBLE_EQ(back->movieClips->at(key)->totalTime(), clip->totalTime()) << key;
+        }
+        EXPECT_EQ(back->movieClips->size(), actor->movieClips->size());
     }
 }
