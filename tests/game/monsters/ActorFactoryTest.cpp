@@ -331,6 +331,7 @@ TEST(ActorFactory, EveryKindItBuildsReadsBackToTheSameTextWithItsKindItsDeathAnd
         EXPECT_EQ(std::string(typeid(*back).name()), std::string(typeid(*actor).name())) << "the same class";
         EXPECT_EQ(deathName(back->deathBehavior.get()), r.death == DeathKind::NoPoints ? "NoPoints"
                                                           : r.death == DeathKind::SleepyRat ? "SleepyRat"
+                                                          : r.death == DeathKind::NotAsSleepyRat ? "NotAsSleepyRat"
                                                           : r.death == DeathKind::Tutorial2Rat ? "Tutorial2Rat"
                                                                                                : "Standard");
         EXPECT_EQ(back->deathBehavior->actor, back.get());
