@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "levels/Level.h"
+#include "plat/Display.h"
 #include "plat/Events.h"
 #include "plat/Serial.h"
 #include "services/Service.h"
@@ -44,7 +45,7 @@ std::string nameOf(const std::shared_ptr<T>& object) {
 
 } // namespace
 
-ServiceRecorder::ServiceRecorder() { install(); }
+ServiceRecorder::ServiceRecorder() : root(std::make_shared<plat::Sprite>()) { install(); }
 void ServiceRecorder::install() { fillSlots<KELTO_RECORDED_SERVICES>(this); }
 ServiceRecorder::~ServiceRecorder() { emptySlots<KELTO_RECORDED_SERVICES>(this); }
 
@@ -160,7 +161,7 @@ void ServiceRecorder::switchState(std::shared_ptr<State> screen, bool removeOldF
 void ServiceRecorder::returnToGameState() { log("returnToGameState"); }
 void ServiceRecorder::addToRoot(std::shared_ptr<plat::DisplayObject> object) {
     log("addToRoot");
-    rootObjects.push_back(std::move(object));
+    if (object) root->addChild(std::move(object));
 }
 void ServiceRecorder::showNote(int noteIndex) { log("showNote " + std::to_string(noteIndex)); }
 void ServiceRecorder::handleDeviceKey(plat::KeyEvent& event) {
@@ -179,7 +180,10 @@ void ServiceRecorder::setGameScore(std::shared_ptr<SavedScore> score) {
 }
 
 void ServiceRecorder::updateSkills() { log("updateSkills"); }
-void ServiceRecorder::addSkill(std::shared_ptr<Skill> skill) { log(std::string("addSkill ") + (skill ? "skill" : "none")); }
+void ServiceRecorder::addSkill(std::shared_ptr<Skill> skill) {
+    log(std::string("addSkill ") + (skill ? "skill" : "none"));
+    skillsAdded.push_back(std::move(skill));
+}
 void ServiceRecorder::addScroll(std::shared_ptr<Skill> skill) { log(std::string("addScroll ") + (skill ? "skill" : "none")); }
 void ServiceRecorder::removeScroll(const Skill* skill) { log(std::string("removeScroll ") + (skill ? "skill" : "none")); }
 void ServiceRecorder::clearAbilitiesAndScrolls() { log("clearAbilitiesAndScrolls"); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plat/Display.h"
 #include "progress/ProgressHooks.h"
 #include "services/BoardCamera.h"
 #include "services/Conversations.h"
@@ -76,7 +77,9 @@ public:
     std::vector<std::shared_ptr<Upkeepable>> upkeepables;
     std::vector<std::shared_ptr<Actor>> torches;
     std::vector<std::shared_ptr<State>> screens;
-    std::vector<std::shared_ptr<plat::DisplayObject>> rootObjects;
+    /// Stands in for the root: what addToRoot lays is added to it.
+    std::shared_ptr<plat::Sprite> root;
+    std::vector<std::shared_ptr<Skill>> skillsAdded;
 
     // RunningGame
     std::shared_ptr<Level> currentLevel() const override;
