@@ -58,7 +58,10 @@ void StoryLevelCreator::endAndPlay(const std::shared_ptr<Conversation>& c) {
     conversations.playConversation(c);
 }
 
-bool StoryLevelCreator::conversationRunning() { return Service<Conversations>::get().currentConversation() != nullptr; }
+bool StoryLevelCreator::conversationRunning() {
+    const auto current = Service<Conversations>::get().currentConversation();
+    return current && !current->isEnded();
+}
 
 void StoryLevelCreator::triggerOn(int x, int y, const std::shared_ptr<Conversation>& c) {
     if (auto t = tile(x, y)) t->addCutscene(c);

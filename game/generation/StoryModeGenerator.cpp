@@ -23,7 +23,8 @@
 #include "services/HudSpells.h"
 #include "services/ScoreKeeping.h"
 #include "services/Screens.h"
-#include "services/SegmentIndicator.h"
+#include "services/HudScenes.h"
+#include "services/HudSegments.h"
 #include "services/Service.h"
 #include "services/SpellGrants.h"
 #include "services/UpkeepList.h"
@@ -178,11 +179,11 @@ void StoryModeGenerator::runStoryIndex() {
     Player* hero = runningHero();
     switch (row.hud) {
     case HudStep::None: break;
-    case HudStep::HideSegments: Service<SegmentIndicator>::get().hideSegmentIndicator(); break;
+    case HudStep::HideSegments: Service<HudSegments>::get().hideSegmentIndicator(); break;
     case HudStep::FirstPlay: {
         Service<HudActivity>::get().becomeActive();
         Service<HudNumbers>::get().initScoreText();
-        auto& segments = Service<SegmentIndicator>::get();
+        auto& segments = Service<HudSegments>::get();
         segments.showSegmentIndicator();
         segments.kickStartSegmentIndicator();
         if (hero) hero->resetCooldowns();
@@ -334,6 +335,11 @@ void StoryModeGenerator::addNotes() {
 
 void StoryModeGenerator::addObjectiveText() {
     Registry::currentObjective = std::string();
+    if (!inStory()) return;
+    if (currentLevelIndex == kFirstPlayIndex)
+        Service<HudScenes>::get().playObjectiveText(TextConversations::levelOneObjective, kLevelOneObjectiveDelay);
+    else if (currentLevelIndex == kSewerPipeIndex)
+        Service<HudScenes>::get().playObjectiveText(TextConversations::levelSixObjective, kLevelSixObjectiveDelay);
 }
 
 } // namespace kelto

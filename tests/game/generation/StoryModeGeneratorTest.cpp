@@ -64,6 +64,25 @@ TEST_F(StoryTest, EachIndexBuildsItsScriptWithItsTilesetAndMusic) {
     }
 }
 
+TEST_F(StoryTest, TheFirstPlayLevelAndTheSewerPipeLevelSetTheirObjectives) {
+    Registry::tutorialInStory = false;
+    for (int index = 1; index <= 12; ++index) {
+        SCOPED_TRACE(index);
+        Registry::currentObjective = "an old goal";
+        services.clearCalls();
+        build(index);
+        EXPECT_EQ(Registry::currentObjective, std::string()) << "the banner sets its own when it is made";
+        const int banners = services.count("playObjectiveText");
+        if (gen->currentLevelIndex == 5) {
+            EXPECT_TRUE(called("playObjectiveText \"" + TextConversations::levelOneObjective + "\" 6"));
+        } else if (gen->currentLevelIndex == 10) {
+            EXPECT_TRUE(called("playObjectiveText \"" + TextConversations::levelSixObjective + "\" 2"));
+        } else {
+            EXPECT_EQ(banners, 0);
+        }
+    }
+}
+
 TEST_F(StoryTest, TheFirstPlayLevelWakesTheHudAndTheSegmentBar) {
     build(4);
     auto& hero = placeHero();
