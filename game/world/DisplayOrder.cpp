@@ -39,18 +39,9 @@ bool before(const Key& ka, const Key& kb) {
 bool boardDrawsBefore(const plat::DisplayObject& a, const plat::DisplayObject& b) { return before(keyOf(a), keyOf(b)); }
 
 void sortBoardChildren(plat::Sprite& board) {
-    // The keys are read once per child: finding a child's sort keys is a cross-cast, which costs far
-    // more than the comparisons of a sort.
-    std::vector<std::pair<const plat::DisplayObject*, Key>> keys;
-    keys.reserve(board.children().size());
-    for (const auto& c : board.children()) keys.emplace_back(c.get(), keyOf(*c));
-    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    auto find = [&keys](const plat::DisplayObject& o) -> const Key& {
-        auto it = std::lower_bound(keys.begin(), keys.end(), &o,
-                                   [](const auto& e, const plat::DisplayObject* p) { return e.first < p; });
-        return it->second;
-    };
-    board.sortChildren([&](const plat::DisplayObject& a, const plat::DisplayObject& b) { return before(find(a), find(b)); });
+    // A child's sort keys are found by a cross-cast, which costs far more than a comparison: each
+    // is read once per sort.
+    board.sortChildrenByKey(keyOf, before);
 }
 
 } // namespace kelto

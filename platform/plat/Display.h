@@ -2,12 +2,14 @@
 // The display tree: sprites, images, quads and movie clips on a logical stage,
 // drawn through one SDL renderer. Objects are held by shared_ptr (parents own
 // their children; parent links are plain pointers). dispose() is explicit.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plat/Events.h"
@@ -143,6 +145,16 @@ public:
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
     /// Stable sort by a strict weak order: ties keep their current order.
     void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
+    /// The same sort by a key read once per child, for keys that cost more to read than to compare.
+    template <class ReadKey, class Less>
+    void sortChildrenByKey(ReadKey readKey, Less less) {
+        using SortKey = decltype(readKey(std::declval<const DisplayObject&>()));
+        std::vector<std::pair<SortKey, DisplayObjectPtr>> keyed;
+        keyed.reserve(children_.size());
+        for (const auto& c : children_) keyed.emplace_back(readKey(*c), c);
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+        for (std::size_t i = 0; i < keyed.size(); ++i) children_[i] = std::move(keyed[i].second);
+    }
     /// Marks the subtree as static: the software renderer keeps its picture in a cached texture
     /// and draws it as one copy while nothing in it, beneath it or in the view has changed (see
     /// RenderContext); changes below a flattened sprite still show.

@@ -112,6 +112,20 @@ TEST(DisplaySort, StableWithTiesKeepingCurrentOrder) {
     got.clear();
     for (auto& c : s.children()) got += c->name;
     EXPECT_EQ(got, "dbeacf");
+
+    // By a key read once per child: the same order, descending here, ties still in place.
+    int reads = 0;
+    s.sortChildrenByKey(
+        [&](const DisplayObject& o) {
+            ++reads;
+            return o.x;
+        },
+        [](float l, float r) { return l > r; });
+    got.clear();
+    for (auto& c : s.children()) got += c->name;
+    EXPECT_EQ(got, "acfbed");
+    EXPECT_EQ(reads, 6);
+    for (auto& c : s.children()) EXPECT_EQ(c->parent(), &s);
 }
 
 TEST(DisplayBounds, NegativeChildrenScaleMirrorPivotAndRotation) {
