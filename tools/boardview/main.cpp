@@ -1,9 +1,10 @@
 // Shows a test board of one tileset in a window, or writes it to a PNG.
 //
-//   kelto_boardview [--tileset cellar|dungeon|sewer|caves|castle] [--seed N] [--terrain] [--png FILE]
-//                   [--data DIR]
+//   kelto_boardview [--tileset cellar|dungeon|sewer|caves|castle] [--seed N] [--terrain | --monsters]
+//                   [--png FILE] [--data DIR]
 //
-// --terrain shows every terrain kind, built by the terrain factory, instead of the busy board.
+// --terrain shows every terrain kind, built by the terrain factory, instead of the busy board;
+// --monsters shows every monster kind the actor factory builds.
 // In the window: Tab or N shows the next tileset, R rebuilds with a new seed, Esc quits.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "MonsterBoard.h"
 #include "TestBoard.h"
 #include "core/Registry.h"
 #include "plat/Render.h"
@@ -24,16 +26,22 @@ namespace {
 
 const char* const kNames[] = {"cellar", "dungeon", "sewer", "caves", "castle"};
 
-bool gTerrainBoard = false;
+enum class Board { Busy, Terrain, Monsters };
+Board gBoard = Board::Busy;
 
 std::shared_ptr<Level> makeBoard(const testboard::Options& options) {
-    return gTerrainBoard ? testboard::buildTerrainBoard(options.tileset) : testboard::build(options);
+    switch (gBoard) {
+    case Board::Terrain: return testboard::buildTerrainBoard(options.tileset);
+    case Board::Monsters: return testboard::buildMonsterBoard(options.tileset);
+    case Board::Busy: break;
+    }
+    return testboard::build(options);
 }
 
 int usage() {
     std::fprintf(stderr,
                  "usage: kelto_boardview [--tileset cellar|dungeon|sewer|caves|castle] [--seed N] "
-                 "[--terrain] [--png FILE] [--data DIR]\n");
+                 "[--terrain | --monsters] [--png FILE] [--data DIR]\n");
     return 2;
 }
 
@@ -151,7 +159,9 @@ int main(int argc, char** argv) {
         } else if (a == "--seed" && hasValue) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (a == "--terrain") {
-            gTerrainBoard = true;
+            gBoard = Board::Terrain;
+        } else if (a == "--monsters") {
+            gBoard = Board::Monsters;
         } else if (a == "--png" && hasValue) {
             png = argv[++i];
         } else if (a == "--data" && hasValue) {
