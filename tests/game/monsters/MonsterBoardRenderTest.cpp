@@ -26,7 +26,7 @@ namespace {
 
 using A = ActorType;
 
-/// The default frames of each kind with a class of its own, written from the kinds' clip tables.
+/// The frames each kind with a class of its own shows when made, written from the kinds' clip tables.
 const std::map<ActorType, std::string>& namedFrames() {
     static const std::map<ActorType, std::string> frames{
         {A::Rat, "Rat"},
@@ -50,6 +50,8 @@ const std::map<ActorType, std::string>& namedFrames() {
         {A::LordVargas, "Lordvargas"},
         {A::Guardian, "Bat"},
         {A::JammedPillar, "plugged_pipe"},
+        // Made frozen for the whole first tutorial.
+        {A::SleepyRat, "frozen_rat"},
     };
     return frames;
 }
@@ -116,7 +118,6 @@ TEST_F(MonsterBoardRender, EveryKindShowsItsNamedFrameInEveryTileset) {
             ASSERT_FALSE(frames.empty()) << prefix;
             auto clip = monster->currentMovieClip();
             ASSERT_TRUE(clip);
-            EXPECT_EQ(monster->currentClip, "default");
 
             // The named frame alone, where the monster's clip stands, and all that is drawn after it.
             auto picture = std::make_shared<plat::Image>(frames.front());
