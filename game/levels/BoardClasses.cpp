@@ -12,6 +12,7 @@
 #include "monsters/CurseKid.h"
 #include "monsters/FoxyMama.h"
 #include "monsters/Guardian.h"
+#include "monsters/IntroMonsters.h"
 #include "monsters/Lich.h"
 #include "monsters/Monster.h"
 #include "monsters/Rat.h"
@@ -87,6 +88,16 @@ void registerBoardSavedClasses() {
     SerialClasses::addSaved<QuillshActor>();
     SerialClasses::addSaved<SleepyRat>();
     SerialClasses::addSaved<NotAsSleepyRat>();
+    SerialClasses::addSaved<Tutorial2Rat>();
+    SerialClasses::addSaved<IntroSlime>();
+    SerialClasses::addSaved<IntroTrickster>();
+    SerialClasses::addSaved<IntroFoxyMama>();
+    SerialClasses::addSaved<IntroBrute>();
+    SerialClasses::addSaved<IntroBat>();
+    SerialClasses::addSaved<IntroTroggle>();
+    SerialClasses::addSaved<IntroLich>();
+    SerialClasses::addSaved<IntroCurseKid>();
+    SerialClasses::addSaved<IntroLordVargas>();
     SerialClasses::addSaved<BlueFairy>();
     SerialClasses::addSaved<PurpleFairy>();
     SerialClasses::addSaved<RedFairy>();

@@ -17,6 +17,7 @@
 #include "monsters/Brute.h"
 #include "monsters/CurseKid.h"
 #include "monsters/FoxyMama.h"
+#include "monsters/IntroMonsters.h"
 #include "monsters/Guardian.h"
 #include "monsters/Lich.h"
 #include "monsters/Monster.h"
@@ -234,6 +235,16 @@ std::shared_ptr<Actor> build(const ActorRow& r) {
     case A::QuillshActor: return std::make_shared<QuillshActor>();
     case A::SleepyRat: return std::make_shared<SleepyRat>();
     case A::NotAsSleepyRat: return std::make_shared<NotAsSleepyRat>();
+    case A::Tutorial2Rat: return std::make_shared<Tutorial2Rat>();
+    case A::IntroSlime: return std::make_shared<IntroSlime>();
+    case A::IntroTrickster: return std::make_shared<IntroTrickster>();
+    case A::IntroFoxyMama: return std::make_shared<IntroFoxyMama>();
+    case A::IntroBrute: return std::make_shared<IntroBrute>();
+    case A::IntroBat: return std::make_shared<IntroBat>();
+    case A::IntroTroggle: return std::make_shared<IntroTroggle>();
+    case A::IntroLich: return std::make_shared<IntroLich>();
+    case A::IntroCurseKid: return std::make_shared<IntroCurseKid>();
+    case A::IntroLordVargas: return std::make_shared<IntroLordVargas>();
     default: return std::make_shared<Monster>(r.kind, lookOf(r));
     }
 }

@@ -32,7 +32,16 @@ void BoardScene::close() {
     running_ = false;
     if (touchListener_) Service<HudScenes>::get().removeTouchListener(touchListener_);
     touchListener_ = 0;
-    Service<HudActivity>::get().becomeActive();
+    auto& hud = Service<HudActivity>::get();
+    if (tapMarker_) hud.makeTapToContinueTextInvisible();
+    tapMarker_ = false;
+    hud.becomeActive();
+}
+
+void BoardScene::showTapToContinue() {
+    if (!running_) return;
+    Service<HudActivity>::get().makeTapToContinueTextVisible();
+    tapMarker_ = true;
 }
 
 void BoardScene::end() {

@@ -34,6 +34,10 @@ public:
     void waitForTap(std::function<void()> next);
     /// Runs next after the seconds.
     void after(double seconds, std::function<void()> next);
+    /// Shows the HUD's tap-to-continue marker for the scene.
+    void showTapToContinue();
+    /// Something else has hidden the marker; a scene cut short then leaves it alone.
+    void tapToContinueHidden() { tapMarker_ = false; }
     /// The scene is over: no listener is left and the HUD is active. Nothing of it runs afterwards.
     void end();
     bool running() const { return running_; }
@@ -51,6 +55,7 @@ private:
     /// Closes the scene without running anything more of it.
     void close();
     bool running_ = false;
+    bool tapMarker_ = false;
     int touchListener_ = 0;
     int resetWatch_ = 0;
 };

@@ -1,10 +1,11 @@
 #pragma once
-// The rats of the first tutorial level. The sleeping rat stands frozen for
-// the whole tutorial as the first thing to bump into the water. The second
-// rat bites the hero whenever he starts a turn beside it, hands him the
-// practice Snowball the first time it is pushed, and starts the lesson on
-// cooldowns when it dies.
-#include "monsters/Monster.h"
+// The rats of the tutorial levels. In the first, the sleeping rat stands
+// frozen for the whole tutorial as the first thing to bump into the water,
+// and the second rat bites the hero whenever he starts a turn beside it,
+// hands him the practice Snowball the first time it is pushed, and starts the
+// lesson on cooldowns when it dies. In the second, an ordinary rat whose death
+// starts the next lesson stands in the hero's way.
+#include "monsters/Rat.h"
 
 namespace kelto {
 
@@ -50,6 +51,15 @@ protected:
     std::shared_ptr<plat::MovieClip> makeDefaultClip(bool reloaded) const override;
     /// "frozen" at 12 frames a second, no "cracked".
     void addClips(bool reloaded) override;
+};
+
+/// The second tutorial's rat: a rat in every respect, but never the rare look, which could be neither
+/// bumped nor drowned and so would leave the lesson unfinishable.
+class Tutorial2Rat : public Rat {
+public:
+    Tutorial2Rat() : Rat(ActorType::Tutorial2Rat, false) {}
+    explicit Tutorial2Rat(plat::RestoreTag tag) : Rat(tag) {}
+    PLAT_SERIAL_CLASS(Tutorial2Rat);
 };
 
 } // namespace kelto
