@@ -25,6 +25,12 @@ std::ptrdiff_t SerialMembers::offsetOf(const std::string& name, const void* at, 
     return static_cast<std::ptrdiff_t>(p) - static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(base_));
 }
 
+SerialMembers& SerialMembers::optionalFromHere() {
+    if (!base_) throw std::logic_error("optional members marked on a list already made");
+    if (!firstOptional_) firstOptional_ = list_.size();
+    return *this;
+}
+
 const SerializedMember* SerialMembers::find(std::string_view name) const {
     for (const auto& m : list_)
         if (m.memberName() == name) return &m;
@@ -307,7 +313,8 @@ bool SerialReader::parseName(std::string_view& name, char end) {
 bool SerialReader::checkRecord(const Node& n) {
     const auto* members = SerialClasses::savedMembers(n.s1);
     if (!members) return failAt("unknown saved class '" + std::string(n.s1) + "'");
-    if (members->size() != n.count)
+    // A record of the class's first form ends just before its appended members; any other count is refused.
+    if (members->size() != n.count && members->requiredCount() != n.count)
         return failAt("record " + std::string(n.s1) + " holds " + std::to_string(n.count) + " values, its class " +
                       std::to_string(members->size()));
     return true;

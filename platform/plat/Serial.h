@@ -95,7 +95,12 @@ public:
     SerialMembers& addProperty(std::string name, C& self, std::type_identity_t<T (*)(const C&)> get,
                                std::type_identity_t<void (*)(C&, T)> set);
 
+    /// Marks the members added from here on as appended after the class's first stored form: a record
+    /// that ends just before them still reads, and they keep the values a restored object has.
+    SerialMembers& optionalFromHere();
     std::size_t size() const { return list_.size(); }
+    /// The members a record must hold at least: all of them, or those before the optional ones.
+    std::size_t requiredCount() const { return firstOptional_.value_or(list_.size()); }
     bool empty() const { return list_.empty(); }
     const SerializedMember& operator[](std::size_t i) const { return list_[i]; }
     auto begin() const { return list_.begin(); }
@@ -108,6 +113,7 @@ private:
     std::ptrdiff_t offsetOf(const std::string& name, const void* at, std::size_t n) const;
 
     std::vector<SerializedMember> list_;
+    std::optional<std::size_t> firstOptional_;
     const char* base_ = nullptr;
     const char* start_ = nullptr;
     std::size_t size_ = 0;

@@ -292,6 +292,48 @@ TEST(Serial, RestoredObjectSeesNoConstructionDefaults) {
     EXPECT_EQ(a->postInits, 1);
 }
 
+/// A record whose class appended two members after its first stored form.
+struct Grown : ISerialize {
+    int level = 0;
+    std::string music;
+    bool ranked = true;   // what a record of the first form reads as
+    int extra = -1;
+    explicit Grown(RestoreTag) {}
+    PLAT_SERIAL_CLASS(Grown);
+    void registerSerialMembers(SerialMembers& m) override {
+        m.add("level", level).add("music", music).optionalFromHere().add("ranked", ranked).add("extra", extra);
+    }
+};
+
+TEST(Serial, MembersAppendedAsOptionalReadFromTheFirstFormWithTheirDefaults) {
+    plat::SerialClasses::addSaved<Grown>();
+    struct Case {
+        const char* text;
+        bool reads;
+        bool ranked;
+        int extra;
+    };
+    const Case cases[] = {
+        {"cGrown:[i4:y2:abfi7:]", true, false, 7},   // the full form
+        {"cGrown:[i4:y2:ab]", true, true, -1},          // the first form: the appended members keep their defaults
+        {"cGrown:[i4:y2:abf]", false, false, 0},        // part of the appended members
+        {"cGrown:[i4:]", false, false, 0},               // fewer than the first form
+        {"cGrown:[i4:y2:abfi7:n]", false, false, 0},  // more than the full form
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto g = readAs<Grown>(c.text);
+        ASSERT_EQ(static_cast<bool>(g), c.reads);
+        if (!g) continue;
+        EXPECT_EQ(g->level, 4);
+        EXPECT_EQ(g->music, "ab");
+        EXPECT_EQ(g->ranked, c.ranked);
+        EXPECT_EQ(g->extra, c.extra);
+        EXPECT_EQ(SerialWriter::serialize(*g), c.extra == 7 ? "cGrown:[i4:y2:abfi7:]" : "cGrown:[i4:y2:abti-1:]")
+            << "written back in the full form";
+    }
+}
+
 TEST(Serial, UnreadableMemberCountsAsNone) {
     registerTestClasses();
     // hp given as text, facing as an unknown value, tile as a reference to a list, weight of a
