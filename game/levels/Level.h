@@ -136,6 +136,8 @@ public:
     /// The three layers as last drawn (the floor is mapTiles); for drawing tools and tests.
     const std::shared_ptr<MapTiles>& wallLayer() const { return wallLayer_; }
     const std::shared_ptr<MapTiles>& waterLayer() const { return waterLayer_; }
+    /// Puts the board sprite's children into drawing order.
+    void sortBoard();
 
     // ---- Saving ----
     PLAT_SERIAL_CLASS(Level);
@@ -168,7 +170,6 @@ public:
     std::vector<std::shared_ptr<AnimatedObject>> listOfUpdatables;
 
 private:
-    void sortBoard();
     /// Columns and rows to walk: width and height, but never past the matrix.
     std::pair<int, int> matrixExtent() const;
     /// The wall atlas's frame of this name; nullptr when the atlas or the frame is missing.

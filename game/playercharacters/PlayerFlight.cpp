@@ -294,7 +294,8 @@ void Player::PostUnserializeInit() {
     addMovieClip(HeroClips::makeDefault(), "default");
     play("default");
     addMovieClip(HeroClips::makeAbomination(), "abomination");
-    Registry::player = this;
+    // Reading a record (the title's, or the stored one a capture starts from) must not take the running
+    // game's hero away: the resume of a saved game names its hero itself.
     currentSkill.reset();
     // A damaged record may hold no spell in a slot of the list.
     std::erase(skillArray, nullptr);

@@ -1,5 +1,7 @@
 #include "progress/KeltoProgressManager.h"
 
+#include <stdexcept>
+
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "levels/Generator.h"
@@ -15,17 +17,25 @@ namespace kelto {
 namespace {
 
 Generator* runningGenerator() { return Service<RunningGame>::get().currentGenerator(); }
-ProgressHooks& hooks() { return Service<ProgressHooks>::get(); }
+
+/// The running game's side of a capture or a resume. A game whose screen never filled the slot would
+/// save no score and resume none without a word: that is a fault of the game, said at once.
+ProgressHooks& hooks() {
+    if (!Service<ProgressHooks>::isSet())
+        throw std::logic_error("the game in progress is captured or resumed, but the running game does not "
+                               "answer for its hero and score");
+    return Service<ProgressHooks>::get();
+}
 
 } // namespace
 
 ProgressHooks& ProgressHooks::noGame() {
     struct None final : ProgressHooks {
         std::optional<StoryHeroState> storyHero() const override { return std::nullopt; }
-        std::shared_ptr<SavedScore> gameScore() const override { return nullptr; }
+        std::shared_ptr<Score> gameScore() const override { return nullptr; }
         void disarmHeroSpell() override {}
         void giveHeroStoryState(const KeltoProgressObject&) override {}
-        void setGameScore(std::shared_ptr<SavedScore>) override {}
+        void setGameScore(std::shared_ptr<Score>) override {}
     };
     static None none;
     return none;
@@ -61,7 +71,7 @@ bool KeltoProgressManager::captureGameProgress(bool loadFirst) {
     } else {
         hooks().disarmHeroSpell();
         gameProgress->setPlayModeMembers(generator->currentLevelIndex, game.currentLevel(), Registry::difficulty,
-                                         hooks().gameScore(), music);
+                                         hooks().gameScore(), music, Registry::rankedGame);
     }
     return true;
 }
@@ -92,8 +102,11 @@ bool KeltoProgressManager::shouldSaveStoryModeProgress(int currentLevelIndex) {
 }
 
 void KeltoProgressManager::updatePlayModeDifficulty() {
-    if (hasPlayModeProgress() && gameProgress->playModeDifficulty != -1)
-        Registry::difficulty = gameProgress->playModeDifficulty;
+    if (!hasPlayModeProgress() || gameProgress->playModeDifficulty == -1) return;
+    Registry::difficulty = gameProgress->playModeDifficulty;
+    // The ladder's own flag comes back with the game, before the goal is chosen from it; a placement
+    // game books no ranked result whatever its record says.
+    Registry::rankedGame = gameProgress->rankedGame && Registry::difficulty != Configuration::PLACEMENT;
 }
 
 bool KeltoProgressManager::updateStoryModeProgress() {

@@ -32,6 +32,7 @@ public:
     bool shouldSkipOpening() const;
     /// Whether a story level just built at the builder's index is beyond the saved position.
     bool shouldSaveStoryModeProgress(int currentLevelIndex);
+    /// A saved play game's difficulty and ranked flag become the running ones.
     void updatePlayModeDifficulty();
     bool updateStoryModeProgress();
     bool updatePlayModeProgress();

@@ -2,6 +2,7 @@
 
 #include "config/Configuration.h"
 #include "levels/Level.h"
+#include "score/Score.h"
 #include "skills/Skill.h"
 
 namespace kelto {
@@ -29,11 +30,13 @@ void KeltoProgressObject::registerSerialMembers(SerialMembers& m) {
         .add("playModeDifficulty", playModeDifficulty)
         .add("playModeLevelIndex", playModeLevelIndex)
         .add("playModeLevel", playModeLevel)
-        .add("playModeMusic", playModeMusic);
+        .add("playModeMusic", playModeMusic)
+        .optionalFromHere()
+        .add("rankedGame", rankedGame);
 }
 
 void KeltoProgressObject::setStoryModeMembers(int currentLevelIndex, const std::optional<StoryHeroState>& hero,
-                                              std::shared_ptr<SavedScore> score, std::string music) {
+                                              std::shared_ptr<Score> score, std::string music) {
     hasStoryModeProgress = true;
     storyModeLevelIndex = currentLevelIndex - 1;
     if (hero) {
@@ -56,8 +59,10 @@ void KeltoProgressObject::setStoryModeMembers(int currentLevelIndex, const std::
 }
 
 void KeltoProgressObject::setPlayModeMembers(int currentLevelIndex, std::shared_ptr<Level> level,
-                                             int difficulty, std::shared_ptr<SavedScore> score, std::string music) {
+                                             int difficulty, std::shared_ptr<Score> score, std::string music,
+                                             bool ranked) {
     hasPlayModeProgress = true;
+    rankedGame = ranked;
     playModeLevelIndex = currentLevelIndex;
     playModeLevel = std::move(level);
     playModeDifficulty = difficulty;
@@ -84,6 +89,7 @@ void KeltoProgressObject::clearPlayModeMembers() {
     playModeLevelIndex = 0;
     playModeLevel.reset();
     playModeMusic.clear();
+    rankedGame = true;
 }
 
 } // namespace kelto

@@ -9,12 +9,11 @@
 namespace kelto {
 
 class Level;
+class Score;
 class Skill;
 
-// The score members hold saved objects of any registered class (the text names the class). The spell
-// members hold skills and the level member a Level: a text naming another class there reads back as
-// none.
-using SavedScore = ISerialize;
+// The spell members hold skills, the level member a Level and the score members a Score: a text naming
+// another class there reads back as none.
 using SkillList = std::vector<std::shared_ptr<Skill>>;
 
 /// The hero's part of a story capture, as the hero hands it over: his own spell list and candies.
@@ -39,9 +38,9 @@ public:
     /// Story capture at the builder's currentLevelIndex (stored minus 1); no hero gives an empty
     /// spell list, no candies, counts 0 and a full barrier.
     void setStoryModeMembers(int currentLevelIndex, const std::optional<StoryHeroState>& hero,
-                             std::shared_ptr<SavedScore> score, std::string music);
+                             std::shared_ptr<Score> score, std::string music);
     void setPlayModeMembers(int currentLevelIndex, std::shared_ptr<Level> level, int difficulty,
-                            std::shared_ptr<SavedScore> score, std::string music);
+                            std::shared_ptr<Score> score, std::string music, bool ranked = true);
     /// The story side blank again, except that the spell list becomes an empty list.
     void clearStoryModeMembers();
     void clearPlayModeMembers();
@@ -57,13 +56,14 @@ public:
     int storyModeAirSkills() const { return numAirSkills; }
     int storyModeFireSkills() const { return numFireSkills; }
     int storyModePlayerHP() const { return storyModeHP; }
-    const std::shared_ptr<SavedScore>& getStoryModeScore() const { return storyModeScore; }
+    const std::shared_ptr<Score>& getStoryModeScore() const { return storyModeScore; }
     const std::string& getStoryModeMusic() const { return storyModeMusic; }
-    const std::shared_ptr<SavedScore>& getPlayModeScore() const { return playModeScore; }
+    const std::shared_ptr<Score>& getPlayModeScore() const { return playModeScore; }
     int getPlayModeDifficulty() const { return playModeDifficulty; }
     int getPlayModeLevelIndex() const { return playModeLevelIndex; }
     const std::shared_ptr<Level>& getPlayModeLevel() const { return playModeLevel; }
     const std::string& getPlayModeMusic() const { return playModeMusic; }
+    bool isRankedPlayModeGame() const { return rankedGame; }
 
     PLAT_SERIAL_CLASS(KeltoProgressObject);
     void registerSerialMembers(SerialMembers& m) override;
@@ -78,15 +78,18 @@ public:
     int numFireSkills = 0;
     int numAirSkills = 0;
     int storyModeHP = 0;
-    std::shared_ptr<SavedScore> storyModeScore;
+    std::shared_ptr<Score> storyModeScore;
     std::string storyModeMusic;
     // Play side.
     bool hasPlayModeProgress = false;
-    std::shared_ptr<SavedScore> playModeScore;
+    std::shared_ptr<Score> playModeScore;
     int playModeDifficulty = 0;
     int playModeLevelIndex = 0;
     std::shared_ptr<Level> playModeLevel;
     std::string playModeMusic;
+    /// Whether the saved play game counts for the ladder. Appended after the record's first form: a
+    /// record written without it reads as ranked.
+    bool rankedGame = true;
 };
 
 } // namespace kelto

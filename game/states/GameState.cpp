@@ -1,35 +1,344 @@
 #include "states/GameState.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "actors/Actor.h"
-
+#include "config/Configuration.h"
 #include "core/Registry.h"
 #include "core/Utils.h"
+#include "generation/DebugLevelGenerator.h"
+#include "generation/DifficultyGenerators.h"
+#include "generation/StoryModeGenerator.h"
 #include "levels/Level.h"
-#include "monsters/Monster.h"
-#include "playercharacters/Player.h"
+#include "levels/Tile.h"
+#include "monsters/ActorFactory.h"
 #include "plat/Runtime.h"
+#include "plat/Services.h"
+#include "playercharacters/Player.h"
+#include "progress/KeltoProgressManager.h"
+#include "save/MetaGameManager.h"
+#include "score/Score.h"
 #include "services/Screens.h"
 #include "services/Service.h"
+#include "skills/Skill.h"
+#include "sound/SoundManager.h"
+#include "states/LevelEndState.h"
+#include "states/PlayHubState.h"
+#include "states/TitleState.h"
+#include "terrain/Terrain.h"
+#include "hud/Hud.h"
+#include "hud/TextFeed.h"
 
 namespace kelto {
 
+namespace {
+
+/// The score goal of a ranked game at the lifetime record's ladder level (level 1 without a record).
+int ladderGoal() {
+    const MetaGameObject* record = MetaGameManager::getInstance().getMetaGameInformation();
+    return Utils::getScoreGoal(record ? record->getLevel() : 1);
+}
+
+} // namespace
+
 GameState::GameState() {
+    onTorchListEmpty = [this] { moveNextEnemy(); };
+    // A board can be built on a game screen that was never set up (tools and tests do so).
     Service<RunningGame>::set(this);
     Service<UpkeepList>::set(this);
     Service<TorchList>::set(this);
     Service<ProgressHooks>::set(this);
 }
 
-// A game dropped without destroy() must not leave listeners on the runtime stage.
+// A game dropped without destroy() must not leave listeners on the runtime stage nor fill a slot.
 GameState::~GameState() {
     dropListeners();
+    uninstallServices();
+}
+
+void GameState::installServices() {
+    Service<RunningGame>::set(this);
+    Service<UpkeepList>::set(this);
+    Service<TorchList>::set(this);
+    Service<ProgressHooks>::set(this);
+    Service<TurnEngine>::set(this);
+    Service<BoardCamera>::set(this);
+    Service<MoveTiming>::set(this);
+    Service<GameResults>::set(this);
+    Service<ScoreKeeping>::set(this);
+    if (hud) hud->installServices();
+}
+
+void GameState::uninstallServices() {
     Service<RunningGame>::unset(this);
     Service<UpkeepList>::unset(this);
     Service<TorchList>::unset(this);
     Service<ProgressHooks>::unset(this);
+    Service<TurnEngine>::unset(this);
+    Service<BoardCamera>::unset(this);
+    Service<MoveTiming>::unset(this);
+    Service<GameResults>::unset(this);
+    Service<ScoreKeeping>::unset(this);
+    if (hud) hud->uninstallServices();
+}
+
+std::shared_ptr<Player> GameState::hero() {
+    return Registry::player ? std::static_pointer_cast<Player>(Registry::player->self()) : nullptr;
+}
+
+// ---- Setting up ----
+
+void GameState::init() {
+    installServices();
+    // The hero of a game before this one is never this game's, even while something still holds him.
+    Registry::player = nullptr;
+    torchHolders.clear();
+    textLogRecord.clear();
+    streakBonusXP = 0;
+    xpToReward = 0;
+    shouldLevelUp = shouldLevelDown = false;
+    currentGameScoreGoal = ladderGoal();
+    Registry::currentObjective = std::string();
+
+    auto& progress = KeltoProgressManager::getInstance();
+    // The saved game's ranked flag comes back here too, before the goal is chosen from it.
+    if (Registry::isPlayMode()) progress.updatePlayModeDifficulty();
+    chooseGenerator();
+
+    const MetaGameObject* record = MetaGameManager::getInstance().getMetaGameInformation();
+    animationMode_ = !record || record->getQuickPlaySetting();
+
+    // A saved record whose board could not be read, or holds no hero, starts a fresh game instead.
+    std::shared_ptr<Level> saved = Registry::isPlayMode() ? progress.getPlayModeLevel() : nullptr;
+    const bool resumable = saved && std::any_of(saved->listOfActors.begin(), saved->listOfActors.end(),
+                                                [](const auto& a) { return a && a->isPlayer(); });
+    if (resumable && progress.updatePlayModeProgress()) loadGame(saved);
+    else prepFirstGame();
+
+    auto& stage = plat::Runtime::get().stage();
+    if (!keyListener_)
+        keyListener_ = stage.addEventListener(plat::RuntimeEvents::KeyUp, [](plat::Event& e) {
+            if (auto* key = dynamic_cast<plat::KeyEvent*>(&e)) Service<Screens>::get().handleDeviceKey(*key);
+        });
+    offsetX = offsetY = 0;
+}
+
+void GameState::chooseGenerator() {
+    const int ladder = currentGameScoreGoal;
+    level.reset();
+    generator.reset();
+    switch (Registry::difficulty) {
+    case Configuration::TUTORIAL: generator = std::make_shared<StoryModeGenerator>(); break;
+    case Configuration::STORY:
+        generator = std::make_shared<StoryModeGenerator>();
+        currentGameScoreGoal = -1;
+        KeltoProgressManager::getInstance().updateStoryModeProgress();
+        break;
+    case Configuration::EASY: generator = std::make_shared<EasyDifficultyGenerator>(); break;
+    case Configuration::NORMAL: generator = std::make_shared<NormalDifficultyGenerator>(); break;
+    case Configuration::HARD: generator = std::make_shared<HardDifficultyGenerator>(); break;
+    case Configuration::MASTER: generator = std::make_shared<MasterDifficultyGenerator>(); break;
+    case Configuration::PLACEMENT:
+        generator = std::make_shared<NormalDifficultyGenerator>();
+        currentGameScoreGoal = Configuration::placementMasterThreshold;
+        break;
+    case Configuration::MADNESS:
+        generator = std::make_shared<MadnessDifficultyGenerator>();
+        currentGameScoreGoal = -1;
+        break;
+    default: generator = std::make_shared<DebugLevelGenerator>(); break;
+    }
+    const int d = Registry::difficulty;
+    const bool tableMode =
+        d == Configuration::EASY || d == Configuration::NORMAL || d == Configuration::HARD || d == Configuration::MASTER;
+    if (tableMode) currentGameScoreGoal = Registry::rankedGame ? ladder : -1;
+}
+
+void GameState::prepFirstGame() {
+    Service<Screens>::get().returnToGameState();
+    listOfUpkeepables.clear();
+    score = Score::create();
+    wonThisGame_ = false;
+    if (hud) hud->uninstallServices();
+    hud = std::make_shared<Hud>(*this);
+    addChild(hud);
+    loadColorMaps();
+    buildLevel();
+    createHero();
+    generator->grantPlayerSkills();
+    generator->grantPlayerItems();
+    generator->postCreation();
+    hud->updateHp();
+    addMonstersToTurnList();
+    if (auto h = hero()) {
+        h->checkSleepingActors();
+        // His first tap is his turn as on every other level: a cast before it must not hand the turn on.
+        addTorch(h);
+    }
+    hookFrames();
+}
+
+void GameState::buildLevel() {
+    generator->preCreateLevel();
+    if (auto built = generator->createLevel()) level = std::move(built);
+    generator->postCreateLevel();
+    if (!level) throw std::logic_error("the level builder made no level");
+    putBoardUnderHud();
+    level->drawTiles(true);
+    level->drawTheWalls();
+}
+
+void GameState::putBoardUnderHud() {
+    const auto& board = level->spriteBitmap;
+    if (hud && hud->parent() == this) addChildAt(board, getChildIndex(hud.get()));
+    else addChild(board);
+}
+
+void GameState::createHero() {
+    IntPoint at = level->start;
+    // Every play mode starts the hero at the same tile of the matrix, whatever the start tile says; a
+    // code of no mode is a debug game, which starts on its start tile.
+    const int d = Registry::difficulty;
+    if (d == Configuration::EASY || d == Configuration::NORMAL || d == Configuration::HARD ||
+        d == Configuration::MASTER || d == Configuration::PLACEMENT || d == Configuration::MADNESS)
+        at = IntPoint(6, 5);
+    ActorFactory::newActor(ActorType::KELTO, level->getTileByCoordinates(at.ix(), at.iy()));
+    if (Registry::difficulty == Configuration::STORY) KeltoProgressManager::getInstance().setupStoryModePlayer();
+    centerCamera();
+}
+
+void GameState::loadGame(std::shared_ptr<Level> saved) {
+    Service<Screens>::get().returnToGameState();
+    for (const auto& a : saved->listOfActors)
+        if (a && a->isPlayer()) {
+            Registry::player = static_cast<Player*>(a.get());
+            break;
+        }
+    removeChildren(false);
+    torchHolders.clear();
+    listOfUpkeepables.clear();
+    if (hud) hud->uninstallServices();
+    hud = std::make_shared<Hud>(*this);
+    addChild(hud);
+    loadColorMaps();
+    if (level) level->cleanUp();
+    level = generator->loadLevel(saved);
+    if (!level) level = saved;
+    putBoardUnderHud();
+    level->drawTiles(false);
+    level->drawTheWalls();
+    // A game captured in the middle of a move would refuse every tap: nothing moves on a resumed board.
+    level->listOfMovers.clear();
+    if (score) score->resumeCounting();
+
+    const auto updatables = level->listOfUpdatables;
+    for (const auto& entry : updatables) {
+        if (auto upkept = std::dynamic_pointer_cast<Upkeepable>(entry)) addUpkeepable(upkept);
+        if (std::dynamic_pointer_cast<Actor>(entry) || std::dynamic_pointer_cast<Terrain>(entry))
+            level->addToStage(entry, false);
+    }
+
+    auto h = hero();
+    centerCamera();
+    if (h) {
+        addTorch(h);
+        for (const auto& spell : h->skillArray) hud->addSkill(spell);
+        if (h->rightScroll) hud->setRightScroll(h->rightScroll);
+        if (h->leftScroll) hud->setLeftScroll(h->leftScroll);
+    }
+    hud->updateHp();
+    hud->updateSkills();
+    sortActorsInDisplayList();
+    if (h) {
+        const auto& tile = h->getTile();
+        if (tile && tile->isAnExit()) h->advanceToNextLevel();
+        if (h->isDrowning()) h->undrown();
+    }
+    hookFrames();
+}
+
+// ---- Changing level ----
+
+void GameState::nextLevel() {
+    Service<Screens>::get().returnToGameState();
+    auto h = hero();
+    torchHolders.clear();
+    addTorch(h);
+    removeChildren(false);
+    loadColorMaps();
+    if (level) level->cleanUp();
+    // Only the game's own upkept objects outlive the board.
+    std::erase_if(listOfUpkeepables, [&](const auto& u) {
+        return u.get() != score.get() && (!hud || u != hud->textFeed) && (!h || u.get() != static_cast<Upkeepable*>(h.get()));
+    });
+    addChild(hud);
+    buildLevel();
+    if (h) {
+        h->resetNewLevel();
+        level->add(h);
+        // Listed on the new board as on the first one, so a saved later level resumes with its hero.
+        if (std::find(level->listOfActors.begin(), level->listOfActors.end(), h) == level->listOfActors.end())
+            level->listOfActors.push_back(h);
+        h->setToStart();
+        centerCamera();
+    }
+    generator->postCreation();
+    if (h) h->checkSleepingActors();
+    addMonstersToTurnList();
+    sortActorsInDisplayList();
+    if (score) score->resetThisLevelPoints();
+    hud->hideSkipSceneButton();
+}
+
+// ---- Tearing down ----
+
+void GameState::restart() {
+    destroy();
+    init();
+}
+
+void GameState::destroy() {
+    dropListeners();
+    removeChildren(true);
+    uninstallServices();
+}
+
+void GameState::goToTitle() {
+    const auto keep = shared_from_this();
+    destroy();
+    Service<Screens>::get().switchState(std::make_shared<TitleState>(), true);
+    if (parent()) removeFromParent(true);
+}
+
+void GameState::goToPlayHub(int xpGained, bool levelUp, bool levelDown) {
+    const auto keep = shared_from_this();
+    destroy();
+    Service<Screens>::get().switchState(std::make_shared<PlayHubState>(xpGained, levelUp, levelDown), true);
+    if (parent()) removeFromParent(true);
+}
+
+void GameState::goToCustomHub() {
+    const auto keep = shared_from_this();
+    destroy();
+    Service<Screens>::get().switchState(std::make_shared<PlayHubState>(), true);
+    if (parent()) removeFromParent(true);
+}
+
+void GameState::hookFrames() {
+    if (!frameListener_)
+        frameListener_ = plat::Runtime::get().stage().addEventListener(plat::RuntimeEvents::EnterFrame,
+                                                                       [this](plat::Event&) { update(); });
+}
+
+void GameState::dropListeners() {
+    auto& stage = plat::Runtime::get().stage();
+    if (frameListener_) stage.removeEventListener(frameListener_);
+    if (keyListener_) stage.removeEventListener(keyListener_);
+    frameListener_ = keyListener_ = 0;
+}
+
+void GameState::update() {
+    if (hud) hud->updateText();
 }
 
 bool GameState::mayCaptureProgress() const {
@@ -37,6 +346,50 @@ bool GameState::mayCaptureProgress() const {
     const auto& top = Registry::currentState;
     return !top || top.get() == this || top->shouldCaptureProgressInState();
 }
+
+// ---- The upkeep list ----
+
+void GameState::addUpkeepable(std::shared_ptr<Upkeepable> object) { listOfUpkeepables.push_back(std::move(object)); }
+
+void GameState::removeUpkeepable(const Upkeepable* object) {
+    auto it = std::find_if(listOfUpkeepables.begin(), listOfUpkeepables.end(),
+                           [object](const auto& u) { return u.get() == object; });
+    if (it != listOfUpkeepables.end()) listOfUpkeepables.erase(it);
+}
+
+// ---- The score ----
+
+void GameState::addKill() {
+    if (score) score->addKill();
+}
+int GameState::getBonusPoints() const { return score ? score->getBonusPoints() : 0; }
+void GameState::levelEndSegmentIncrease() {
+    if (score) score->levelEndSegmentIncrease();
+}
+int GameState::killsThisLevel() const { return score ? score->killsThisLevel() : 0; }
+int GameState::currentSegments() const { return score ? score->currentSegments : 0; }
+
+// ---- Results ----
+
+void GameState::checkForWin() {
+    if (currentGameScoreGoal <= 0 || wonThisGame_ || !score || score->totalPoints < currentGameScoreGoal) return;
+    wonThisGame_ = true;
+    SoundManager::stopMusic();
+    resultCalls.emplace_back("win");
+}
+
+void GameState::goToLossState() { resultCalls.emplace_back("goToLossState"); }
+void GameState::addLoss() { resultCalls.emplace_back("addLoss"); }
+void GameState::gradePlacement() { resultCalls.emplace_back("gradePlacement"); }
+void GameState::saveMetaGame() { resultCalls.emplace_back("saveMetaGame"); }
+
+void GameState::showLevelEnd() {
+    auto end = std::make_shared<LevelEndState>();
+    Service<Screens>::get().switchState(end, false);
+    end->init();
+}
+
+// ---- The game in progress ----
 
 std::optional<StoryHeroState> GameState::storyHero() const {
     if (!Registry::player) return std::nullopt;
@@ -51,79 +404,17 @@ void GameState::giveHeroStoryState(const KeltoProgressObject& record) {
     if (Registry::player) Registry::player->takeStoryState(record);
 }
 
-void GameState::addUpkeepable(std::shared_ptr<Upkeepable> object) { listOfUpkeepables.push_back(std::move(object)); }
-
-void GameState::removeUpkeepable(const Upkeepable* object) {
-    auto it = std::find_if(listOfUpkeepables.begin(), listOfUpkeepables.end(),
-                           [object](const auto& u) { return u.get() == object; });
-    if (it != listOfUpkeepables.end()) listOfUpkeepables.erase(it);
-}
-
-namespace {
-/// Slimes go first, tricksters last, every other kind between.
-int turnRank(const Monster& m) {
-    if (m.isOfType(ActorType::Slime)) return 0;
-    if (m.isOfType(ActorType::Trickster)) return 2;
-    return 1;
-}
-
-
-/// Tiles to the hero; off the board (or without a hero) farther than any tile.
-int distanceToHero(const Monster& m) {
-    const Player* hero = Registry::player;
-    if (!hero || !hero->getTile() || !m.getTile()) return std::numeric_limits<int>::max();
-    return Utils::getDistanceFromActorToActor(m, *hero);
-}
-} // namespace
-
-bool GameState::compareByTypeThenDistance(const Monster& a, const Monster& b) {
-    const int ra = turnRank(a), rb = turnRank(b);
-    if (ra != rb) return ra < rb;
-    return distanceToHero(a) < distanceToHero(b);
-}
-
-void GameState::addMonstersToTurnList() {
-    if (!level) return;
-    auto list = level->getCopyOfMonsterList();
-    std::erase(list, nullptr);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return compareByTypeThenDistance(*b, *a); });
-    level->listOfMonstersToTakeTurn = std::move(list);
-}
-
-void GameState::addTorch(const std::shared_ptr<Actor>& actor) {
-    if (actor) torchHolders.push_back(actor);
-}
-
-void GameState::giveUpTorch(const std::shared_ptr<Actor>& actor) {
-    if (!actor) return;
-    actor->OnPostRelinquishTorch();
-    auto it = std::find(torchHolders.begin(), torchHolders.end(), actor);
-    if (it != torchHolders.end()) torchHolders.erase(it);
-    if (torchHolders.empty() && onTorchListEmpty) onTorchListEmpty();
-}
-
-void GameState::dropListeners() {
-    auto& stage = plat::Runtime::get().stage();
-    if (frameListener_) stage.removeEventListener(frameListener_);
-    if (keyListener_) stage.removeEventListener(keyListener_);
-    frameListener_ = keyListener_ = 0;
-}
-
-void GameState::init() {
-    Registry::currentObjective = std::string();
-    auto& stage = plat::Runtime::get().stage();
-    if (!frameListener_)
-        frameListener_ = stage.addEventListener(plat::RuntimeEvents::EnterFrame, [this](plat::Event&) { update(); });
-    if (!keyListener_)
-        keyListener_ = stage.addEventListener(plat::RuntimeEvents::KeyUp, [](plat::Event& e) {
-            if (auto* key = dynamic_cast<plat::KeyEvent*>(&e)) Service<Screens>::get().handleDeviceKey(*key);
-        });
-}
-
-void GameState::destroy() {
-    dropListeners();
-    removeChildren(true);
+void GameState::setGameScore(std::shared_ptr<Score> restored) {
+    if (!restored) restored = Score::create();
+    restored->resumeCounting();
+    // A fresh score put itself at the end of the list; the restored one takes the replaced one's place.
+    std::erase(listOfUpkeepables, restored);
+    for (auto& entry : listOfUpkeepables)
+        if (score && entry.get() == score.get()) {
+            entry = restored;
+            break;
+        }
+    score = std::move(restored);
 }
 
 } // namespace kelto

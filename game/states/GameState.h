@@ -1,17 +1,30 @@
 #pragma once
-// The game screen: its level, HUD, score and level builder, the upkeep list,
-// and the device keys it passes to the shell while it runs.
+// The game screen and the controller of one game: it picks the level builder,
+// builds the first level or resumes a saved play game, makes the hero, owns the
+// HUD, the score, the upkeep list, the torch list and the text log, builds each
+// following level of the same game, runs the turn engine, turns board taps
+// into directions through the two colour maps, and tears itself down when the
+// player leaves. While it runs it answers the rules' game services.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Kinds.h"
 #include "progress/ProgressHooks.h"
+#include "services/BoardCamera.h"
+#include "services/GameResults.h"
+#include "services/MoveTiming.h"
 #include "services/RunningGame.h"
+#include "services/ScoreKeeping.h"
 #include "services/TorchList.h"
+#include "services/TurnEngine.h"
 #include "services/UpkeepList.h"
 #include "states/State.h"
+#include "world/Direction.h"
+
+namespace plat { class Bitmap; }
 
 namespace kelto {
 
@@ -22,11 +35,23 @@ class Generator;
 class Upkeepable;
 class Actor;
 class Monster;
+class Player;
 
-/// The running game: its level, HUD, score and level builder. From its making to its end it is the
-/// running game, the torch list and the upkeep list that lower code reaches through their service slots.
-class GameState : public State, public RunningGame, public UpkeepList, public TorchList, public ProgressHooks {
+/// The running game. From its making on it is the running game, the torch list and the upkeep list that
+/// lower code reaches through their service slots; its set-up fills the other game slots too, and its
+/// tear-down empties them all.
+class GameState : public State, public RunningGame, public UpkeepList, public TorchList, public ProgressHooks,
+                  public TurnEngine, public BoardCamera, public MoveTiming, public GameResults,
+                  public ScoreKeeping {
 public:
+    /// Where the camera holds the hero: his sprite's left edge at 160 - w/2 + 5, its top at H/2 - h/2 - 10.
+    static constexpr double kCameraX = 165.0;
+    static constexpr double kCameraYAboveMiddle = 10.0;
+    /// The rising number's code for an exclamation mark.
+    static constexpr int kExclamationMark = -99;
+    /// Seconds a white flash takes to fade.
+    static constexpr double kFlashTime = 0.7;
+
     GameState();
     ~GameState() override;
     GameState(const GameState&) = delete;
@@ -40,32 +65,93 @@ public:
     std::vector<std::shared_ptr<Upkeepable>> listOfUpkeepables;
     /// The actors whose action is still running, in the order they took the torch (one may be there twice).
     std::vector<std::shared_ptr<Actor>> torchHolders;
-    /// Runs each time the torch list becomes empty: the next monster's turn.
+    /// Runs each time the torch list becomes empty; the next monster's turn unless a test replaces it.
     std::function<void()> onTorchListEmpty;
     /// The dialogue lines and system messages of this game, oldest first; the text log shows them.
     std::vector<std::string> textLogRecord;
-    /// The points that win a ranked game; 0 for a game without a goal.
-    int currentGameScoreGoal = 0;
+    /// The points that win the game; -1 for a game without a goal.
+    int currentGameScoreGoal = -1;
+    int xpToReward = 0;
+    int streakBonusXP = 0;
+    bool shouldLevelUp = false;
+    bool shouldLevelDown = false;
+    /// Offsets of the plain colour map's reading point; 0 in every game.
+    double offsetX = 0;
+    double offsetY = 0;
+    /// The two tap colour maps, shared by every game screen.
+    static std::shared_ptr<plat::Bitmap> hexColorMap;
+    static std::shared_ptr<plat::Bitmap> tiltedColorMap;
+    /// The results this game booked (win, loss, placement grade, lifetime save), as they were asked for.
+    std::vector<std::string> resultCalls;
 
-    /// Starts the game: clears the objective and listens for the device keys and frames on the
-    /// runtime stage.
+    // ---- Life cycle ----
+    /// Sets up a game: the builder and the goal by the difficulty, then a saved play game resumed or the
+    /// first level built.
     void init() override;
-    /// Drops the game's listeners and disposes its children; stays on the root.
+    /// The first level of a new game, the hero made on it.
+    void prepFirstGame();
+    /// The builder's next board under the HUD, its floor and walls drawn.
+    void buildLevel();
+    /// The hero on the mode's tile, the camera on him.
+    void createHero();
+    /// Resumes a saved play game on its saved board.
+    void loadGame(std::shared_ptr<Level> saved);
+    /// The next level of the same game: a new board, the hero on its start.
+    void nextLevel() override;
+    /// The same game set up again, same difficulty and ranked flag.
+    void restart();
+    /// Drops the listeners and disposes the children; the fields stay. A second call changes nothing.
     void destroy();
-
+    /// Tear-down, then a new title screen (its resume test is not run).
+    void goToTitle();
+    /// Tear-down, then the play hub animating the experience change.
+    void goToPlayHub(int xpGained, bool levelUp = false, bool levelDown = false);
+    /// Tear-down, then the play hub without an experience change.
+    void goToCustomHub();
+    /// One frame of the game screen: the HUD types its dialogue.
+    void update();
     bool initialized() const { return keyListener_ != 0; }
-    /// One frame of the game screen.
-    virtual void update() {}
+    /// False is quick play: moves take almost no time.
+    void setAnimationMode(bool fullLength) { animationMode_ = fullLength; }
 
-    /// The turn order: a monster of kind Slime acts before every other, one of kind Trickster after
-    /// every other, otherwise the one nearer the hero first. Only those two kinds are tested, so the
-    /// variants built on their classes go by distance. True when a acts before b.
+    // ---- Turn engine ----
+    void addTorch(const std::shared_ptr<Actor>& actor) override;
+    /// Runs the actor's OnPostRelinquishTorch, takes its first entry off the list (nothing when absent)
+    /// and, with the list then empty, runs onTorchListEmpty.
+    void giveUpTorch(const std::shared_ptr<Actor>& actor) override;
+    /// The last monster of the turn list takes its turn; with none left the turn closes.
+    void moveNextEnemy();
+    /// Closes the turn: the hero's torch, every upkeep, a new turn list, the display sorted, a segment
+    /// drained unless points were scored or the hero stands on an exit, the win and out-of-moves checks.
+    void passTurn();
+    /// Every entry of the upkeep list, walked by position with the length read again at each step.
+    void upkeep();
+    /// The board's turn list: its monsters, slimes to act first, tricksters last, nearest first between.
+    void addMonstersToTurnList() override;
+    /// Whether a acts after b: slimes, then the other kinds, then tricksters, each group nearest first.
     static bool compareByTypeThenDistance(const Monster& a, const Monster& b);
-    /// Sets the level's turn list to a copy of its monsters in turn order, the first to act last, as
-    /// the list is taken from its end.
-    void addMonstersToTurnList();
+    /// Tells the hero he is out of moves when every neighbour is blocked and he has neither a ready
+    /// spell nor a candy.
+    void checkForOutOfMoves();
+    bool shouldDrainSegments() const;
 
-    // RunningGame
+    // ---- Tap decoding ----
+    /// Loads the two colour maps when they are not loaded yet.
+    static void loadColorMaps();
+    /// A board tap at a stage point: decoded through both maps, checked against the input mode, and
+    /// handed to the hero.
+    void mapTapHandler(int tapX, int tapY);
+    static std::optional<Direction> directionOfColor(uint32_t color);
+    static std::optional<TiltedDirection> tiltedDirectionOfColor(uint32_t color);
+
+    // ---- Camera and display order ----
+    void centerCamera() override;
+    void sortActorsInDisplayList() override;
+    /// The hero hops, an exclamation mark rises from his tile and he squeaks, as when he speaks.
+    void keltoSqueaks();
+    void playGenericScreenFlash() override;
+
+    // ---- RunningGame ----
     std::shared_ptr<Level> currentLevel() const override { return level; }
     void setCurrentLevel(std::shared_ptr<Level> newLevel) override { level = std::move(newLevel); }
     Generator* currentGenerator() const override { return generator.get(); }
@@ -74,7 +160,7 @@ public:
     /// The game screen allows capture, and so does the screen on top of it, if another.
     bool mayCaptureProgress() const override;
 
-    // UpkeepList
+    // ---- UpkeepList ----
     void addUpkeepable(std::shared_ptr<Upkeepable> object) override;
     void removeUpkeepable(const Upkeepable* object) override;
     std::vector<std::shared_ptr<Upkeepable>> copyOfUpkeepables() const override { return listOfUpkeepables; }
@@ -82,25 +168,53 @@ public:
         listOfUpkeepables = std::move(objects);
     }
 
-    // TorchList
-    void addTorch(const std::shared_ptr<Actor>& actor) override;
-    /// Runs the actor's OnPostRelinquishTorch, takes its first entry off the list (nothing when absent)
-    /// and, with the list then empty, runs onTorchListEmpty.
-    void giveUpTorch(const std::shared_ptr<Actor>& actor) override;
+    // ---- MoveTiming ----
+    bool animationMode() const override { return animationMode_; }
 
-    // ProgressHooks: the hero's part is the hero's (Registry::player); the score is kept as the
-    // saved object it was handed.
+    // ---- ScoreKeeping: the game's score ----
+    void addKill() override;
+    int getBonusPoints() const override;
+    void levelEndSegmentIncrease() override;
+    int killsThisLevel() const override;
+    int currentSegments() const override;
+
+    // ---- GameResults ----
+    /// The game is won once its goal is reached (a game without a goal never is).
+    void checkForWin() override;
+    bool wonThisGame() const override { return wonThisGame_; }
+    void markWon() override { wonThisGame_ = true; }
+    void goToLossState() override;
+    void addLoss() override;
+    void gradePlacement() override;
+    void saveMetaGame() override;
+    /// Stacks the level-end screen over the game; its tap builds the next level.
+    void showLevelEnd() override;
+
+    // ---- ProgressHooks: the hero is Registry's player, the score this game's ----
     std::optional<StoryHeroState> storyHero() const override;
-    std::shared_ptr<SavedScore> gameScore() const override { return scoreRecord; }
+    std::shared_ptr<Score> gameScore() const override { return score; }
     void disarmHeroSpell() override;
     void giveHeroStoryState(const KeltoProgressObject& record) override;
-    void setGameScore(std::shared_ptr<SavedScore> record) override { scoreRecord = std::move(record); }
-
-    /// The score as a saved object, for capturing and resuming the game in progress.
-    std::shared_ptr<SavedScore> scoreRecord;
+    /// The restored score becomes the game's, in the replaced one's place on the upkeep list; a saved
+    /// game without a readable score plays on with a fresh one.
+    void setGameScore(std::shared_ptr<Score> restored) override;
 
 private:
+    /// Fills every game service slot with this game.
+    void installServices();
+    /// Empties the slots this game and its HUD fill.
+    void uninstallServices();
+    void hookFrames();
     void dropListeners();
+    /// The builder of the running difficulty, and the game's goal with it.
+    void chooseGenerator();
+    /// The level's sprite just below the HUD.
+    void putBoardUnderHud();
+    /// The hero as a shared pointer; none when there is none.
+    static std::shared_ptr<Player> hero();
+
+    bool animationMode_ = true;
+    bool wonThisGame_ = false;
     int keyListener_ = 0;
     int frameListener_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "support/ServiceRecorder.h"
 
+#include "score/Score.h"
+
 #include <algorithm>
 #include <sstream>
 #include <typeinfo>
@@ -169,12 +171,12 @@ void ServiceRecorder::handleDeviceKey(plat::KeyEvent& event) {
 }
 
 std::optional<StoryHeroState> ServiceRecorder::storyHero() const { return hero; }
-std::shared_ptr<SavedScore> ServiceRecorder::gameScore() const { return savedScore; }
+std::shared_ptr<Score> ServiceRecorder::gameScore() const { return savedScore; }
 void ServiceRecorder::disarmHeroSpell() { log("disarmHeroSpell"); }
 void ServiceRecorder::giveHeroStoryState(const KeltoProgressObject& record) {
     log("giveHeroStoryState hp=" + std::to_string(record.storyModePlayerHP()));
 }
-void ServiceRecorder::setGameScore(std::shared_ptr<SavedScore> score) {
+void ServiceRecorder::setGameScore(std::shared_ptr<Score> score) {
     log("setGameScore " + nameOf(score));
     savedScore = std::move(score);
 }

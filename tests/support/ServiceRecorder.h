@@ -71,7 +71,7 @@ public:
     bool stopCastingAnswer = true;
     std::shared_ptr<Conversation> conversation;
     std::optional<StoryHeroState> hero;
-    std::shared_ptr<SavedScore> savedScore;
+    std::shared_ptr<Score> savedScore;
 
     // What the calls handed over, for tests that look at the objects themselves.
     std::vector<std::shared_ptr<Upkeepable>> upkeepables;
@@ -141,10 +141,10 @@ public:
     void handleDeviceKey(plat::KeyEvent& event) override;
     // ProgressHooks
     std::optional<StoryHeroState> storyHero() const override;
-    std::shared_ptr<SavedScore> gameScore() const override;
+    std::shared_ptr<Score> gameScore() const override;
     void disarmHeroSpell() override;
     void giveHeroStoryState(const KeltoProgressObject& record) override;
-    void setGameScore(std::shared_ptr<SavedScore> score) override;
+    void setGameScore(std::shared_ptr<Score> score) override;
     // HudSpells
     void updateSkills() override;
     void addSkill(std::shared_ptr<Skill> skill) override;

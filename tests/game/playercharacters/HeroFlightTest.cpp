@@ -235,7 +235,7 @@ TEST(HeroSaving, InTheAbominationFormAndWhileDrowningHeReadsBackToTheSameText) {
         for (const auto& a : level->listOfActors)
             if (auto k = std::dynamic_pointer_cast<PrinceKelto>(a)) back = k;
         ASSERT_TRUE(back) << r.name;
-        EXPECT_EQ(Registry::player, back.get()) << r.name;
+        EXPECT_EQ(Registry::player, nullptr) << r.name << ": reading him back names no running hero";
         EXPECT_EQ(back->currentClip, r.clip) << r.name;
         EXPECT_EQ(back->sprite()->visible, r.visible) << r.name;
         EXPECT_EQ(back->getAbominationDuration(), hero->getAbominationDuration()) << r.name;

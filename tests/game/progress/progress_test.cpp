@@ -8,6 +8,7 @@
 #include "services/Service.h"
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
+#include "score/Score.h"
 #include "support/ServiceRecorder.h"
 
 namespace kelto::test {
@@ -20,14 +21,12 @@ std::shared_ptr<Skill> spell(SkillType kind, int cooldown) {
     return s;
 }
 
-// A saved class shaped like the score class.
-struct FakeScore : ISerialize {
-    int points = 0;
-    explicit FakeScore(RestoreTag) {}
-    explicit FakeScore(int p) : points(p) {}
-    PLAT_SERIAL_CLASS(FakeScore);
-    void registerSerialMembers(SerialMembers& m) override { m.add("points", points); }
-};
+/// A game's score standing at the points.
+std::shared_ptr<Score> scoreOf(int points) {
+    auto s = Score::create();
+    s->totalPoints = points;
+    return s;
+}
 
 struct FakeGenerator : Generator {
     bool story = false;
@@ -45,14 +44,13 @@ class Progress : public SaveTest {
 public:
     KeltoProgressManager& pm = KeltoProgressManager::getInstance();
     std::shared_ptr<FakeGenerator> generator;
-    std::shared_ptr<FakeScore> score = std::make_shared<FakeScore>(42);
+    std::shared_ptr<Score> score = scoreOf(42);
     std::shared_ptr<Level> level;
     StoryHeroState hero;
     std::unique_ptr<ServiceRecorder> services;
 
     void SetUp() override {
         SaveTest::SetUp();
-        plat::SerialClasses::addSaved<FakeScore>();
         level = std::make_shared<Level>();
         level->width = 3;
         level->height = 2;
@@ -115,7 +113,8 @@ TEST_F(Progress, StoryCaptureSaveAndResume) {
     EXPECT_EQ(r.storyModeAirSkills(), 1);
     EXPECT_EQ(r.storyModeFireSkills(), 0);
     EXPECT_EQ(r.storyModePlayerHP(), 5);
-    EXPECT_EQ(std::dynamic_pointer_cast<FakeScore>(r.storyModeScore)->points, 42);
+    ASSERT_TRUE(r.storyModeScore);
+    EXPECT_EQ(r.storyModeScore->totalPoints, 42);
     EXPECT_EQ(r.getStoryModeMusic(), "storygameplay.mp3");
 
     // Restart: a new builder at index 0 resumes at 4; level 5 built again is not saved again.
@@ -132,7 +131,7 @@ TEST_F(Progress, StoryCaptureSaveAndResume) {
     services->clearCalls();
     services->savedScore.reset();
     pm.setupStoryModePlayer();
-    EXPECT_EQ(services->calls(), (std::vector<std::string>{"giveHeroStoryState hp=5", "setGameScore FakeScore"}));
+    EXPECT_EQ(services->calls(), (std::vector<std::string>{"giveHeroStoryState hp=5", "setGameScore Score"}));
     EXPECT_EQ(services->savedScore, r.storyModeScore);
 }
 
@@ -323,7 +322,8 @@ TEST_F(Progress, DamagedRecordIsNoGameInProgressAndNeverTouchesTheLifetimeRecord
         {"reference out of range", head + "tr99:" + text.substr(head.size() + 4)},   // replaces "i2:"
         {"unknown class", "cNoSuchRecord:[]"},
         {"a value too many", text.substr(0, text.size() - 1) + "n]"},
-        {"a value missing", head + text.substr(head.size() + 1)},
+        // One value short of the record's first form (the appended ranked flag is its last value).
+        {"a value missing", head + text.substr(head.size() + 1, text.size() - head.size() - 3) + "]"},
         {"trailing bytes", text + "x"},
     };
     for (const auto& c : bad) EXPECT_FALSE(loadDamaged(c.text)) << c.what;
@@ -347,7 +347,7 @@ TEST_F(Progress, StoredMembersKeepTheirOrderAndFields) {
                        "hasStoryModeProgress", "storyModeLevelIndex", "playerSkills", "leftScroll", "rightScroll",
                        "numIceSkills", "numFireSkills", "numAirSkills", "storyModeHP", "storyModeScore",
                        "storyModeMusic", "hasPlayModeProgress", "playModeScore", "playModeDifficulty",
-                       "playModeLevelIndex", "playModeLevel", "playModeMusic"}));
+                       "playModeLevelIndex", "playModeLevel", "playModeMusic", "rankedGame"}));
     r.hasStoryModeProgress = true;
     r.storyModeLevelIndex = 3;
     r.playerSkills = std::make_shared<SkillList>(SkillList{spell(SkillType::Gale, 1)});
@@ -357,22 +357,25 @@ TEST_F(Progress, StoredMembersKeepTheirOrderAndFields) {
     r.numFireSkills = 5;
     r.numAirSkills = 6;
     r.storyModeHP = 7;
-    r.storyModeScore = std::make_shared<FakeScore>(8);
+    r.storyModeScore = scoreOf(8);
     r.storyModeMusic = "opening.mp3";
     r.hasPlayModeProgress = false;
-    r.playModeScore = std::make_shared<FakeScore>(9);
+    r.playModeScore = scoreOf(9);
     r.playModeDifficulty = 10;
     r.playModeLevelIndex = 11;
     r.playModeMusic = "gameplay3.mp3";
+    r.rankedGame = false;
     // Each spell is written as a skill's own record would be.
     auto& sm = SerializationManager::getInstance();
     const std::string gale = sm.serializeObject(*(*r.playerSkills)[0]);
     const std::string blast = sm.serializeObject(*r.leftScroll);
     const std::string floe = sm.serializeObject(*r.rightScroll);
+    const std::string eight = sm.serializeObject(*r.storyModeScore);
+    const std::string nine = sm.serializeObject(*r.playModeScore);
     ASSERT_EQ(gale.rfind("cGaleSkill:[", 0), 0u);
-    EXPECT_EQ(sm.serializeObject(r), "cKeltoProgressObject:[ti3:l" + gale + "h" + blast + floe +
-                                         "i4:i5:i6:i7:cFakeScore:[i8:]y11:opening.mp3fcFakeScore:[i9:]i10:i11:ny13:"
-                                         "gameplay3.mp3]");
+    ASSERT_EQ(eight.rfind("cScore:[i8:", 0), 0u);
+    EXPECT_EQ(sm.serializeObject(r), "cKeltoProgressObject:[ti3:l" + gale + "h" + blast + floe + "i4:i5:i6:i7:" +
+                                         eight + "y11:opening.mp3f" + nine + "i10:i11:ny13:gameplay3.mp3f]");
 }
 
 } // namespace

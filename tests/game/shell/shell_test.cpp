@@ -118,13 +118,15 @@ TEST_F(StartedRoot, StartUpChecksTheSaveVersionThenTheTitleHoldsTheStoredGame) {
     TearDown();
     SetUp();
 
-    // A save of this version: the title has the stored game in memory and resumes it.
+    // A save of this version: the title has the stored game in memory and goes on with it. Its record
+    // holds no board, so the game starts afresh at the saved difficulty and saves its own first level.
     storePlayProgress(Kelto::kCurrentVersion);
     start();
     EXPECT_TRUE(std::dynamic_pointer_cast<GameState>(Registry::currentState));
     ASSERT_TRUE(KeltoProgressManager::getInstance().gameProgress);
     EXPECT_TRUE(KeltoProgressManager::getInstance().hasPlayModeProgress());
-    EXPECT_EQ(KeltoProgressManager::getInstance().gameProgress->getPlayModeLevelIndex(), 4);
+    EXPECT_EQ(Registry::difficulty, Configuration::HARD);
+    EXPECT_EQ(KeltoProgressManager::getInstance().gameProgress->getPlayModeLevelIndex(), 1);
 }
 
 TEST_F(StartedRoot, ASuspendWithARunningGameSavesItsProgress) {
@@ -215,6 +217,7 @@ TEST_F(RootTest, NewGameDestroysThePreviousGameAndCancelsTimers) {
 
     plat::Tweener::timer(0.5)->onComplete([&] { fired = true; });
     clips.add(clip);
+    KeltoProgressManager::getInstance().wipeProgress();   // the games' saved story: the title would resume it
     root->showTitle();
     EXPECT_TRUE(std::dynamic_pointer_cast<TitleState>(Registry::currentState));
     EXPECT_FALSE(clips.contains(clip.get()));
@@ -225,6 +228,7 @@ TEST_F(RootTest, NewGameDestroysThePreviousGameAndCancelsTimers) {
 }
 
 TEST_F(RootTest, StoryAndTutorialStartersSetModeThenStartAGame) {
+    test::ServiceRecorder shell;   // in the root's place: the new game is asked for, not built
     Registry::tutorialInStory = true;
     Registry::rankedGame = true;
     Registry::startStoryMode();
@@ -232,11 +236,12 @@ TEST_F(RootTest, StoryAndTutorialStartersSetModeThenStartAGame) {
     EXPECT_EQ(Registry::inputMode, Configuration::CUTSCENE);
     EXPECT_FALSE(Registry::rankedGame);
     EXPECT_TRUE(Registry::tutorialInStory);
-    EXPECT_TRUE(Registry::gameState);
+    EXPECT_EQ(shell.count("newGame"), 1);
 
     Registry::startTutorial();
     EXPECT_EQ(Registry::difficulty, Configuration::TUTORIAL);
     EXPECT_EQ(Registry::inputMode, Configuration::CUTSCENE);
+    EXPECT_EQ(shell.count("newGame"), 2);
 }
 
 TEST_F(RootTest, DeviceKeysOpenAndCloseTheMenu) {

@@ -5,6 +5,7 @@
 #include "config/WebAddresses.h"
 #include "states/ArgoOpening.h"
 #include "states/CreditsState.h"
+#include "levels/Generator.h"
 #include "states/GameState.h"
 #include "states/HelpState.h"
 #include "states/TitleState.h"
@@ -57,9 +58,9 @@ TEST_F(FrontPagesTest, TheIntroRunsFiftySevenSecondsThenStartsTheStory) {
     step(4.7);
     EXPECT_EQ(current<ArgoOpening>(), intro);
     step(0.2);
-    EXPECT_TRUE(current<GameState>());
+    ASSERT_TRUE(current<GameState>());
     EXPECT_EQ(Registry::difficulty, C::STORY);
-    EXPECT_EQ(Registry::inputMode, C::CUTSCENE);
+    EXPECT_TRUE(current<GameState>()->generator->isStoryMode());
 }
 
 TEST_F(FrontPagesTest, TheIntroIsSkippedOnlyFromItsCornerEvenBeforeTheControlShows) {

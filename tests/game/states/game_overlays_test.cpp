@@ -35,8 +35,10 @@ protected:
         ScreenTest::SetUp();
         storedRecord();
         saveRecord();
+        Registry::difficulty = Configuration::EASY;   // a game that opens without dialogue
         root->newGame();
         game = Registry::gameState;
+        recorder->install();   // the overlays' calls to the game's HUD and turn engine are recorded
         recorder->clearCalls();
     }
     template <class S>

@@ -181,6 +181,7 @@ TEST_F(HubTest, PlayStartsTheLaddersGameAndWipesTheSavedGames) {
         progress.hasStoryModeProgress = true;
         progress.hasPlayModeProgress = true;
         KeltoProgressManager::getInstance().saveGameProgress();
+        Registry::difficulty = C::EASY;
         root->newGame();   // the finished game, still registered
         auto finished = Registry::gameState;
         Registry::rankedGame = r.rankedBefore;
@@ -200,7 +201,9 @@ TEST_F(HubTest, PlayStartsTheLaddersGameAndWipesTheSavedGames) {
         stored.resetForTest();
         stored.loadGameProgress();
         EXPECT_FALSE(stored.hasStoryModeProgress()) << "the whole record is emptied";
-        EXPECT_FALSE(stored.hasPlayModeProgress());
+        ASSERT_TRUE(stored.hasPlayModeProgress()) << "and then holds the new game's first level";
+        EXPECT_EQ(stored.gameProgress->getPlayModeLevelIndex(), 1);
+        EXPECT_EQ(stored.gameProgress->getPlayModeDifficulty(), r.difficulty);
         finished->destroy();
     }
 }
@@ -231,6 +234,7 @@ TEST_F(HubTest, CustomGamesAreUnrankedAndBackShowsTheHubWithoutAnimation) {
     ladder(4, 70);
     for (std::size_t i = 0; i < CustomGameState::kChoices.size(); ++i) {
         SCOPED_TRACE(CustomGameState::kChoices[i].picture);
+        KeltoProgressManager::getInstance().resetForTest();   // the last game's save would be resumed
         auto hub = show<PlayHubState>();
         tap(hub->customButton);
         auto custom = current<CustomGameState>();

@@ -23,8 +23,10 @@ protected:
         ScreenTest::SetUp();
         storedRecord();
         saveRecord();
+        Registry::difficulty = Configuration::EASY;   // a game that opens without dialogue
         root->newGame();
         game = Registry::gameState;
+        recorder->install();   // the boxes' calls to the game's HUD are recorded
     }
     std::shared_ptr<NoteState> open(int intro, int desired = -1) {
         auto note = std::make_shared<NoteState>(intro, desired);
