@@ -1,5 +1,8 @@
 #include "../save/SaveFixture.h"
 
+#include <functional>
+#include <stdexcept>
+
 #include "config/Configuration.h"
 #include "save/FileIO.h"
 #include "levels/Generator.h"
@@ -133,6 +136,32 @@ TEST_F(Progress, StoryCaptureSaveAndResume) {
     pm.setupStoryModePlayer();
     EXPECT_EQ(services->calls(), (std::vector<std::string>{"giveHeroStoryState hp=5", "setGameScore Score"}));
     EXPECT_EQ(services->savedScore, r.storyModeScore);
+}
+
+TEST_F(Progress, AGameWhoseScreenDoesNotAnswerForHeroAndScoreFailsLoudly) {
+    // A play game saved, so that there is something to resume.
+    startGame(Configuration::NORMAL, false, 2);
+    ASSERT_TRUE(pm.captureAndSaveGameProgress());
+    pm.gameProgress->setStoryModeMembers(3, hero, score, "");
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"a play capture", [&] { pm.captureGameProgress(); }},
+        {"a play resume", [&] { pm.updatePlayModeProgress(); }},
+        {"a story resume", [&] { pm.setupStoryModePlayer(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Service<ProgressHooks>::set(nullptr);
+        const std::string before = SerializationManager::getInstance().serializeObject(*pm.gameProgress);
+        EXPECT_THROW(c.call(), std::logic_error);
+        EXPECT_EQ(SerializationManager::getInstance().serializeObject(*pm.gameProgress), before) << "nothing changed";
+    }
+    startGame(Configuration::STORY, true, 4);
+    Service<ProgressHooks>::set(nullptr);
+    EXPECT_THROW(pm.captureGameProgress(), std::logic_error) << "a story capture";
 }
 
 TEST_F(Progress, StoryPositionRules) {

@@ -14,6 +14,7 @@
 #include "config/Stage.h"
 #include "core/Registry.h"
 #include "game/save/SaveFixture.h"
+#include "levels/Generator.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
 #include "plat/Assets.h"

@@ -1,0 +1,284 @@
+// A game's life: resuming a saved play game, the change of level, restart and
+// tear-down, saving at suspend, and the callbacks of a game torn down.
+#include <algorithm>
+#include <set>
+
+#include "GameFixture.h"
+#include "monsters/Monster.h"
+#include "plat/Events.h"
+#include "save/SerializationManager.h"
+#include "score/Score.h"
+#include "skills/Skill.h"
+#include "skills/SkillFactory.h"
+#include "states/LevelEndState.h"
+#include "states/MenuState.h"
+#include "states/PlayHubState.h"
+#include "states/TitleState.h"
+#include "hud/TextFeed.h"
+
+namespace kelto::test {
+namespace {
+
+using C = Configuration;
+
+/// The game in progress as the store holds it, read back as the title reads it when the game starts.
+void reloadStoredProgress() {
+    auto& progress = KeltoProgressManager::getInstance();
+    progress.resetForTest();
+    ASSERT_TRUE(progress.loadGameProgress());
+}
+
+void captureAndSave() { ASSERT_TRUE(KeltoProgressManager::getInstance().captureAndSaveGameProgress()); }
+
+/// A free land tile of the board that is not an exit, the farthest from the hero's.
+std::shared_ptr<Tile> freeExit() {
+    for (const auto& column : GameTest::board().matrixOfTiles)
+        for (const auto& t : column)
+            if (t->isAnExit() && !t->hasAnActor()) return t;
+    return nullptr;
+}
+
+int occurrences(const std::vector<std::shared_ptr<Upkeepable>>& list, const Upkeepable* u) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [u](const auto& e) { return e.get() == u; }));
+}
+
+TEST_F(GameTest, AResumedGameHasItsSpellsInOrderAndEachCandyOnItsOwnSide) {
+    start(C::NORMAL, true);
+    const SkillType kinds[] = {SkillType::Jump, SkillType::Snowball, SkillType::Gale};
+    for (SkillType k : kinds) hero().giveSkill(SkillFactory::newSkill(k));
+    hero().leftScroll = SkillFactory::newSkill(SkillType::Floe);
+    game().score->totalPoints = 17;
+    captureAndSave();
+    reloadStoredProgress();
+
+    auto g = start(C::NORMAL, true);
+    ASSERT_EQ(g->hud->numSkills, 3);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(g->hud->spellButtons[i]->skillType, kinds[i]);
+    ASSERT_TRUE(g->hud->leftScroll);
+    EXPECT_EQ(g->hud->leftScroll->skillType, SkillType::Floe);
+    EXPECT_FALSE(g->hud->rightScroll) << "the right button stays empty";
+    EXPECT_EQ(g->score->totalPoints, 17) << "the saved score is the game's";
+    EXPECT_EQ(g->torchHolders, (std::vector<std::shared_ptr<Actor>>{hero().self()}));
+    // Read back, not built: every actor and terrain feature of the board is upkept once, the text feed
+    // too, and the score (whose upkeep acts only in story mode) not at all.
+    EXPECT_EQ(occurrences(g->listOfUpkeepables, g->score.get()), 0);
+    EXPECT_EQ(occurrences(g->listOfUpkeepables, g->hud->textFeed.get()), 1);
+    for (const auto& u : g->listOfUpkeepables) EXPECT_EQ(occurrences(g->listOfUpkeepables, u.get()), 1);
+    for (const auto& a : board().listOfActors)
+        EXPECT_EQ(occurrences(g->listOfUpkeepables, a.get()), 1) << name(a->actorType);
+}
+
+TEST_F(GameTest, AResumedBoardIsDealtWithAsItStood) {
+    struct Row {
+        const char* what;
+        std::function<void()> asSaved;
+        std::function<void(GameState&)> check;
+    };
+    const Row rows[] = {
+        {"the hero on an exit goes straight to the level-end screen",
+         [] {
+             auto exit = freeExit();
+             ASSERT_TRUE(exit);
+             hero().leaveTileAndMoveToNewTile(exit);
+             hero().adjustBitmap();
+         },
+         [](GameState&) { EXPECT_TRUE(std::dynamic_pointer_cast<LevelEndState>(Registry::currentState)); }},
+        {"a drowning hero is brought back onto land",
+         [] {
+             hero().flagDrowning = true;
+             hero().hideSprite();
+         },
+         [](GameState&) {
+             GameTest::run(2);
+             EXPECT_FALSE(hero().isDrowning());
+             EXPECT_TRUE(hero().sprite()->visible);
+             EXPECT_TRUE(hero().getTile()->isWalkable());
+         }},
+        {"a game saved in the middle of a walk takes taps again",
+         [] {
+             const auto next = TileLocator::newTileInDirection(Direction::E, hero().getTile());
+             const auto [x, y] = GameTest::spotOf(*next);
+             GameTest::tapAt(x, y);
+             ASSERT_FALSE(GameTest::board().listOfMovers.empty()) << "saved while he walks";
+         },
+         [](GameState&) {
+             EXPECT_TRUE(GameTest::board().listOfMovers.empty());
+             const auto before = hero().getTile();
+             GameTest::tapToward(Direction::W);
+             ASSERT_TRUE(GameTest::settle());
+             EXPECT_NE(hero().getTile(), before) << "the tap was taken";
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        KeltoProgressManager::getInstance().resetForTest();
+        start(C::EASY);
+        const auto monsters = board().listOfMonsters;
+        for (const auto& m : monsters) board().evictActor(m);   // nothing acts between saving and resuming
+        r.asSaved();
+        captureAndSave();
+        reloadStoredProgress();
+        auto g = start(C::EASY);
+        r.check(*g);
+    }
+}
+
+TEST_F(GameTest, ACaptureReadBackWritesTheSameText) {
+    start(C::HARD, true);
+    ASSERT_TRUE(settle(1));
+    captureAndSave();
+    const std::string text = stores->texts["KELTOGAMEPROGRESS"];
+    auto& sm = SerializationManager::getInstance();
+    auto back = sm.unserializeObject(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(sm.serializeObject(*back), text);
+}
+
+TEST_F(GameTest, ALevelChangeKeepsTheScoreTheFeedAndTheHeroInOrderThenTheNewBoard) {
+    auto g = start(C::EASY);
+    const auto score = g->score;
+    const auto feed = g->hud->textFeed;
+    const auto heroBefore = hero().self();
+    const auto oldBoard = g->level;
+    std::set<const Upkeepable*> old;
+    for (const auto& u : g->listOfUpkeepables) old.insert(u.get());
+    hero().hp = 3;
+
+    g->nextLevel();
+    ASSERT_NE(g->level, oldBoard);
+    EXPECT_EQ(g->generator->currentLevelIndex, 2);
+    ASSERT_GE(g->listOfUpkeepables.size(), 3u);
+    EXPECT_EQ(g->listOfUpkeepables[0].get(), static_cast<Upkeepable*>(score.get()));
+    EXPECT_EQ(g->listOfUpkeepables[1], feed);
+    EXPECT_EQ(g->listOfUpkeepables[2].get(), static_cast<Upkeepable*>(heroBefore.get()));
+    for (std::size_t i = 3; i < g->listOfUpkeepables.size(); ++i)
+        EXPECT_FALSE(old.count(g->listOfUpkeepables[i].get())) << "nothing of the old board is upkept again";
+    // The new board's actors follow in the order they were made.
+    std::vector<const Upkeepable*> actorsInList;
+    for (const auto& u : g->listOfUpkeepables)
+        if (auto* a = dynamic_cast<const Actor*>(u.get()); a && !a->isPlayer()) actorsInList.push_back(u.get());
+    std::vector<const Upkeepable*> actorsOfBoard;
+    for (const auto& a : board().listOfActors)
+        if (!a->isPlayer()) actorsOfBoard.push_back(a.get());
+    EXPECT_EQ(actorsInList, actorsOfBoard);
+
+    EXPECT_EQ(Registry::player, heroBefore.get()) << "the same hero";
+    EXPECT_EQ(hero().hp, 5) << "two barrier points for the new level";
+    EXPECT_EQ(hero().getTile()->getCoordinates(), board().start);
+    EXPECT_TRUE(std::count(board().listOfActors.begin(), board().listOfActors.end(), heroBefore))
+        << "listed on the new board, so a save of it resumes with him";
+    EXPECT_EQ(g->torchHolders, (std::vector<std::shared_ptr<Actor>>{heroBefore}));
+    EXPECT_EQ(g->getChildIndex(board().spriteBitmap.get()), g->getChildIndex(g->hud.get()) - 1);
+    EXPECT_EQ(board().listOfMonstersToTakeTurn.size(), board().listOfMonsters.size());
+
+    // Saved on that level, the game resumes with its hero and goes on counting from there.
+    reloadStoredProgress();
+    auto resumed = start(C::EASY);
+    ASSERT_TRUE(Registry::player);
+    EXPECT_EQ(resumed->generator->currentLevelIndex, 2);
+    resumed->nextLevel();
+    EXPECT_EQ(resumed->generator->currentLevelIndex, 3);
+}
+
+TEST_F(GameTest, RestartAndTearDown) {
+    ladder(5);
+    auto g = start(C::HARD, true);
+    const auto firstHero = hero().self();
+    const auto firstScore = g->score;
+    hero().giveSkill(SkillFactory::newSkill(SkillType::Dash));
+
+    KeltoProgressManager::getInstance().wipeProgress();   // as the loss overlay and the menu do first
+    g->restart();
+    EXPECT_EQ(Registry::gameState, g) << "the same game screen";
+    EXPECT_EQ(Registry::difficulty, C::HARD);
+    EXPECT_TRUE(Registry::rankedGame);
+    EXPECT_EQ(g->currentGameScoreGoal, 60);
+    ASSERT_TRUE(Registry::player);
+    EXPECT_NE(Registry::player, firstHero.get()) << "a new hero";
+    EXPECT_TRUE(hero().skillArray.empty()) << "who owes the old one nothing";
+    EXPECT_NE(g->score, firstScore);
+    EXPECT_EQ(g->generator->currentLevelIndex, 1);
+    EXPECT_TRUE(g->initialized());
+
+    g->destroy();
+    EXPECT_FALSE(g->initialized());
+    EXPECT_EQ(g->numChildren(), 0);
+    EXPECT_EQ(Registry::level(), nullptr) << "a torn-down game is no longer the running one";
+    const auto upkeeps = g->listOfUpkeepables.size();
+    g->destroy();   // as the loss overlay does
+    EXPECT_EQ(g->numChildren(), 0);
+    EXPECT_EQ(g->listOfUpkeepables.size(), upkeeps) << "the lists stay as they were";
+    EXPECT_EQ(Registry::gameState, g);
+}
+
+TEST_F(GameTest, ALateCallbackOfAGameTornDownDoesNothing) {
+    struct Row {
+        const char* what;
+        std::function<void(GameState&)> leave;
+        bool title;
+    };
+    const Row rows[] = {
+        {"to the title", [](GameState& g) { g.goToTitle(); }, true},
+        {"to the play hub", [](GameState& g) { g.goToPlayHub(10, true); }, false},
+        {"to the custom hub", [](GameState& g) { g.goToCustomHub(); }, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto g = start(C::NORMAL, true);
+        hero().die();   // his game end comes two seconds later
+        r.leave(*g);
+        EXPECT_EQ(g->parent(), nullptr) << "the game screen is off the root";
+        const auto screen = Registry::currentState;
+        EXPECT_TRUE(r.title ? static_cast<bool>(std::dynamic_pointer_cast<TitleState>(screen))
+                            : static_cast<bool>(std::dynamic_pointer_cast<PlayHubState>(screen)));
+        run(3);
+        EXPECT_EQ(Registry::currentState, screen) << "nothing is stacked over the new screen";
+        EXPECT_TRUE(g->resultCalls.empty()) << "no loss is booked by the game left";
+    }
+}
+
+TEST_F(GameTest, ASuspendSavesDuringPlayButNotUnderTheMenu) {
+    start(C::NORMAL, true);
+    auto suspend = [this] {
+        stores->texts.erase("KELTOGAMEPROGRESS");
+        plat::ResponseEvent event("keltoDeactivate", nullptr);
+        root->onDeactivate(event);
+        return stores->texts.count("KELTOGAMEPROGRESS") > 0;
+    };
+    EXPECT_TRUE(suspend());
+    auto menu = std::make_shared<MenuState>();
+    root->switchState(menu, false);
+    menu->init();
+    EXPECT_FALSE(suspend());
+    menu->exit();
+    EXPECT_TRUE(suspend());
+}
+
+TEST_F(GameTest, ASavedPracticeGameResumesUnrankedWhateverTheHubStartsIt) {
+    start(C::HARD, false);
+    captureAndSave();
+    reloadStoredProgress();
+    auto hub = std::make_shared<PlayHubState>();
+    root->switchState(hub, true);
+    hub->init();   // the hub's resume test starts the saved game as a ranked one
+    ASSERT_TRUE(std::dynamic_pointer_cast<GameState>(Registry::currentState));
+    EXPECT_EQ(Registry::difficulty, C::HARD);
+    EXPECT_FALSE(Registry::rankedGame);
+    EXPECT_EQ(game().currentGameScoreGoal, -1);
+}
+
+TEST_F(GameTest, ARecordWrittenBeforeTheRankedFlagReadsAsRanked) {
+    start(C::HARD, false);
+    captureAndSave();
+    std::string& text = stores->texts["KELTOGAMEPROGRESS"];
+    ASSERT_EQ(text.substr(text.size() - 2), "f]") << "the flag is the record's last value";
+    text.erase(text.size() - 2, 1);   // as a record of the first form was written
+    reloadStoredProgress();
+    EXPECT_TRUE(KeltoProgressManager::getInstance().gameProgress->isRankedPlayModeGame());
+    auto g = start(C::HARD, false);
+    EXPECT_TRUE(Registry::rankedGame);
+    EXPECT_EQ(g->currentGameScoreGoal, 25);
+}
+
+} // namespace
+} // namespace kelto::test
