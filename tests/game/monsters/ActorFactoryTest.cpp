@@ -200,10 +200,24 @@ TEST(ActorFactory, FakeOrTilelessActorsAreBuiltAndShadowedButNotPlaced) {
     }
 }
 
-TEST(ActorFactory, KindsWithoutARowAndTheHealerAreRefusedWithTheirName) {
-    for (A kind : {A::Abomination, A::RedFairy, A::PurpleFairy, A::BlueFairy, A::StoneKitten, A::Flame, A::Floe,
-                   A::Current, A::Scroll, A::Healer}) {
-        SCOPED_TRACE(name(kind));
+TEST(ActorFactory, KindsWithoutARowAndTheHealerAreRefusedWithTheirNameEachForItsReason) {
+    const struct {
+        A kind;
+        const char* why;
+    } refused[] = {
+        {A::Abomination, "the hero's form, never an actor of its own"},
+        {A::RedFairy, "a fairy: its class is made directly, never by the factory"},
+        {A::PurpleFairy, "a fairy: its class is made directly, never by the factory"},
+        {A::BlueFairy, "a fairy: its class is made directly, never by the factory"},
+        {A::StoneKitten, "a kind no actor is built of"},
+        {A::Flame, "a terrain kind"},
+        {A::Floe, "a terrain kind"},
+        {A::Current, "a terrain kind"},
+        {A::Scroll, "a terrain kind"},
+        {A::Healer, "its row is kept, but its attack has no skill, so it could not act"},
+    };
+    for (const auto& [kind, why] : refused) {
+        SCOPED_TRACE(std::string(name(kind)) + ": " + why);
         Scenario s(". .");
         const auto actorsBefore = s.level().listOfActors.size();
         try {

@@ -191,6 +191,10 @@ TEST(Argo, TheFieldOffSceneOnTheManualClock) {
     s.level().spriteBitmap->x = 10;
     s.level().spriteBitmap->y = -20;
     s.services.active = true;
+    // The field's flames stand 13 points left of and 25 above his sprite's origin.
+    ASSERT_EQ(b.argo->currentClip, "forceField");
+    EXPECT_FLOAT_EQ(b.argo->currentMovieClip()->x, -13);
+    EXPECT_FLOAT_EQ(b.argo->currentMovieClip()->y, -25);
     b.coverPortals(2);
     b.argoTurn();
 
