@@ -42,6 +42,12 @@ ObjectiveText::~ObjectiveText() {
     if (disappearTimer_) disappearTimer_->kill();
 }
 
+void ObjectiveText::dispose() {
+    if (appearTimer_) appearTimer_->kill();
+    if (disappearTimer_) disappearTimer_->kill();
+    plat::Sprite::dispose();
+}
+
 void ObjectiveText::play() {
     if (text.empty()) return;
     // Both timers die with the banner, so their callbacks never reach a banner that is gone.

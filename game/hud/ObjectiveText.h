@@ -22,6 +22,8 @@ public:
     /// Makes text the current objective at once; call play() once it is on the HUD.
     explicit ObjectiveText(std::string text, double delay = 0, int adjustment = 0);
     ~ObjectiveText() override;
+    /// A disposed banner neither appears nor leaves.
+    void dispose() override;
     /// Times appear after the delay and disappear six seconds later, when there is a text.
     void play();
     void appear();

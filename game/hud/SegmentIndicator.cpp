@@ -36,6 +36,11 @@ SegmentIndicator::~SegmentIndicator() {
     if (stepTimer_) stepTimer_->kill();
 }
 
+void SegmentIndicator::dispose() {
+    if (stepTimer_) stepTimer_->kill();
+    plat::Sprite::dispose();
+}
+
 int SegmentIndicator::bandOf(int segments) {
     if (segments <= Configuration::segmentsLevel1) return Configuration::bonusLevel1;
     if (segments <= Configuration::segmentsLevel2) return Configuration::bonusLevel2;
@@ -53,7 +58,7 @@ void SegmentIndicator::hidePips(int k) {
 }
 
 void SegmentIndicator::kickStart() {
-    if (!stepPending()) loop();
+    if (!stepPending() && !disposed()) loop();
 }
 
 void SegmentIndicator::updateSegments() {

@@ -21,6 +21,8 @@ public:
     /// starts the step timer. onStep runs at every step, after the bar is redrawn.
     explicit SegmentIndicator(int segments, std::function<void()> onStep = {});
     ~SegmentIndicator() override;
+    /// A disposed bar steps no more.
+    void dispose() override;
 
     /// Lights the pips of n segments that lie in n's band.
     void setSegments(int n);

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "hud/HudButton.h"
+#include "hud/HudScrollButton.h"
 #include "monsters/Monster.h"
 #include "plat/Events.h"
 #include "save/SerializationManager.h"
@@ -53,10 +55,10 @@ TEST_F(GameTest, AResumedGameHasItsSpellsInOrderAndEachCandyOnItsOwnSide) {
 
     auto g = start(C::NORMAL, true);
     ASSERT_EQ(g->hud->numSkills, 3);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(g->hud->spellButtons[i]->skillType, kinds[i]);
-    ASSERT_TRUE(g->hud->leftScroll);
-    EXPECT_EQ(g->hud->leftScroll->skillType, SkillType::Floe);
-    EXPECT_FALSE(g->hud->rightScroll) << "the right button stays empty";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(g->hud->getButtonByIndex(i)->getSkill()->skillType, kinds[i]);
+    ASSERT_TRUE(g->hud->leftScroll->isFull());
+    EXPECT_EQ(g->hud->leftScroll->getSkill()->skillType, SkillType::Floe);
+    EXPECT_FALSE(g->hud->rightScroll->isFull()) << "the right button stays empty";
     EXPECT_EQ(g->score->totalPoints, 17) << "the saved score is the game's";
     EXPECT_EQ(g->torchHolders, (std::vector<std::shared_ptr<Actor>>{hero().self()}));
     // Read back, not built: every actor and terrain feature of the board is upkept once, the text feed

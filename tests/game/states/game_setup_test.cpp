@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "GameFixture.h"
+#include "hud/HealthBall.h"
 #include "generation/DebugLevelGenerator.h"
 #include "generation/DifficultyGenerators.h"
 #include "generation/StoryModeGenerator.h"
@@ -74,7 +75,8 @@ TEST_F(GameTest, AFreshPlayGameRunsItsFirstLevelWithTheHeroHoldingTheTorch) {
         const bool near = m->distanceToActor(hero()) <= C::monsterAwakenRange;
         EXPECT_TRUE(!near || m->awake) << name(m->actorType);
     }
-    EXPECT_EQ(g->hud->shownHp, C::keltoMaxHealth);
+    ASSERT_TRUE(g->hud->health->health);
+    EXPECT_EQ(g->hud->health->health->name, "hud_healthball_07") << "the orb shows the full barrier";
     EXPECT_TRUE(g->animationMode());
     // The first level is the game's save point.
     auto& progress = KeltoProgressManager::getInstance();
