@@ -84,7 +84,7 @@ const std::vector<ActorType>& mixedBoardKinds() {
     using A = ActorType;
     static const std::vector<ActorType> kinds{
         A::Rat,      A::BlackRat, A::Bat,       A::BlackBat,  A::Slime,      A::Slime,   A::CharlesTheSlime,
-        A::Brute,    A::HarmlessBrute, A::Squid, A::Yeti,     A::CurseKid,   A::FoxyMama, A::Gwenny,
+        A::Brute,    A::ChaseChaunko, A::Squid, A::Yeti,      A::CurseKid,   A::FoxyMama, A::Gwenny,
         A::Lich,     A::Trickster, A::Troggle,  A::LordVargas, A::Pillar,    A::Guardian,
     };
     return kinds;
