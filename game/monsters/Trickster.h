@@ -1,4 +1,6 @@
 #pragma once
+// The three roster monsters whose turn is more than a step and an attack: the
+// trickster, the troggle and the summoner.
 #include "monsters/Monster.h"
 
 namespace kelto {
