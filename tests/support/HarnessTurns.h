@@ -1,7 +1,8 @@
 #pragma once
-// The board's turn runner on a scenario board: the monsters' turns run each
-// time the torch list empties, and a turn closes when all have acted; the
-// recorder's request to fill the turn list fills it in the game's order.
+// The game screen's own turn engine on a scenario board, counted by the board's
+// turn runner: the monsters' turns run each time the torch list empties, and a
+// turn closes when all have acted; the recorder's request to fill the turn list
+// fills it in the game's order.
 #include "MonsterBoard.h"
 #include "support/Scenario.h"
 

@@ -19,11 +19,11 @@ namespace kelto::testboard {
 
 // ---- The turn runner ----
 
-TurnRunner::TurnRunner(GameState& game) : game_(game) {
+TurnRunner::TurnRunner(GameState& game) : game_(game), engine_(game.onTorchListEmpty) {
     game.onTorchListEmpty = [this] { next(); };
 }
 
-TurnRunner::~TurnRunner() { game_.onTorchListEmpty = nullptr; }
+TurnRunner::~TurnRunner() { game_.onTorchListEmpty = engine_; }
 
 void TurnRunner::fill() { game_.addMonstersToTurnList(); }
 
@@ -35,25 +35,22 @@ bool TurnRunner::heroDefeated(const Level& level) {
 }
 
 void TurnRunner::next() {
-    if (!game_.level) return;
-    Level& level = *game_.level;
-    const bool defeated = heroDefeated(level);
-    if (!level.listOfMonstersToTakeTurn.empty()) {
-        auto m = level.listOfMonstersToTakeTurn.back();
-        level.listOfMonstersToTakeTurn.pop_back();
-        ++monsterTurns;
-        if (defeated) ++turnsAfterDefeat;
-        if (beforeTurn) beforeTurn(*m);
-        m->nowTakingTurn();
-        m->takeTurn();
-        return;
+    if (game_.level) {
+        const Level& level = *game_.level;
+        const bool defeated = heroDefeated(level);
+        // The engine passes over monsters that died or left the board since the list was made.
+        const auto& list = level.listOfMonstersToTakeTurn;
+        const auto up = std::find_if(list.rbegin(), list.rend(),
+                                     [](const auto& m) { return m && !m->isDead() && m->getTile(); });
+        if (up != list.rend()) {
+            ++monsterTurns;
+            if (defeated) ++turnsAfterDefeat;
+            if (beforeTurn) beforeTurn(**up);
+        } else if (!defeated) {
+            ++turns;
+        }
     }
-    if (defeated) return;
-    ++turns;
-    game_.addTorch(Registry::player->self());
-    const auto upkeeps = game_.listOfUpkeepables;
-    for (const auto& u : upkeeps) u->upkeep();
-    fill();
+    game_.moveNextEnemy();
 }
 
 // ---- The hero's move ----

@@ -1,8 +1,8 @@
 #pragma once
 // Boards of monsters for the tests, the benchmarks and the board viewer: a
-// mixed board the hero plays turns on, with the turn engine of the game screen
-// as far as a board needs it and the hero's choice of move; and a board that
-// shows every monster kind the actor factory builds.
+// mixed board the hero plays turns on, a count of the game screen's turns and
+// the hero's choice of move; and a board that shows every monster kind the
+// actor factory builds.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,10 +21,9 @@ class Player;
 
 namespace kelto::testboard {
 
-/// Runs the monsters' turns on a game whose screen is not there: each time the torch list empties,
-/// the next monster of the level's turn list takes its turn; with none left the turn closes (the hero
-/// takes the torch, every upkeep runs, the list is filled again in the game's turn order). After the
-/// hero's defeat no turn closes.
+/// Counts the turns of the game screen's own turn engine on a board: every time the torch list
+/// empties it notes the monster the engine takes next (or the close of a turn) and lets the engine run
+/// it. The game's callback is put back when the runner goes.
 class TurnRunner {
 public:
     explicit TurnRunner(GameState& game);
@@ -48,6 +47,7 @@ public:
 private:
     void next();
     GameState& game_;
+    std::function<void()> engine_;
 };
 
 /// The hero's move for a turn: a bump of a neighbour that can be bumped, else a walk toward the
