@@ -114,6 +114,7 @@ void GameState::init() {
                                                 [](const auto& a) { return a && a->isPlayer(); });
     if (resumable && progress.updatePlayModeProgress()) loadGame(saved);
     else prepFirstGame();
+    if (generator->leftTheGame()) return;
 
     auto& stage = plat::Runtime::get().stage();
     if (!keyListener_)
@@ -163,7 +164,7 @@ void GameState::prepFirstGame() {
     hud = std::make_shared<Hud>(*this);
     addChild(hud);
     loadColorMaps();
-    buildLevel();
+    if (!buildLevel()) return;
     createHero();
     generator->grantPlayerSkills();
     generator->grantPlayerItems();
@@ -178,14 +179,21 @@ void GameState::prepFirstGame() {
     hookFrames();
 }
 
-void GameState::buildLevel() {
+bool GameState::buildLevel() {
     generator->preCreateLevel();
     if (auto built = generator->createLevel()) level = std::move(built);
+    // The end of a sequence has put another screen in the game's place: nothing more happens on the
+    // board it left, and the game stops listening to frames and keys.
+    if (generator->leftTheGame()) {
+        destroy();
+        return false;
+    }
     generator->postCreateLevel();
     if (!level) throw std::logic_error("the level builder made no level");
     putBoardUnderHud();
     level->drawTiles(true);
     level->drawTheWalls();
+    return true;
 }
 
 void GameState::putBoardUnderHud() {
@@ -203,8 +211,18 @@ void GameState::createHero() {
         d == Configuration::MASTER || d == Configuration::PLACEMENT || d == Configuration::MADNESS)
         at = IntPoint(6, 5);
     ActorFactory::newActor(ActorType::KELTO, level->getTileByCoordinates(at.ix(), at.iy()));
-    if (Registry::difficulty == Configuration::STORY) KeltoProgressManager::getInstance().setupStoryModePlayer();
+    if (Registry::difficulty == Configuration::STORY) {
+        KeltoProgressManager::getInstance().setupStoryModePlayer();
+        // A resumed story's candies are usable again: each on the button of its own side.
+        if (auto h = hero()) showCandiesOnTheirSides(*h);
+    }
     centerCamera();
+}
+
+void GameState::showCandiesOnTheirSides(const Player& h) {
+    if (!hud) return;
+    if (h.rightScroll) hud->setRightScroll(h.rightScroll);
+    if (h.leftScroll) hud->setLeftScroll(h.leftScroll);
 }
 
 void GameState::loadGame(std::shared_ptr<Level> saved) {
@@ -243,8 +261,7 @@ void GameState::loadGame(std::shared_ptr<Level> saved) {
     if (h) {
         addTorch(h);
         for (const auto& spell : h->skillArray) hud->addSkill(spell);
-        if (h->rightScroll) hud->setRightScroll(h->rightScroll);
-        if (h->leftScroll) hud->setLeftScroll(h->leftScroll);
+        showCandiesOnTheirSides(*h);
     }
     hud->updateHp();
     hud->updateSkills();
@@ -272,7 +289,7 @@ void GameState::nextLevel() {
         return u.get() != score.get() && (!hud || u != hud->textFeed) && (!h || u.get() != static_cast<Upkeepable*>(h.get()));
     });
     addChild(hud);
-    buildLevel();
+    if (!buildLevel()) return;
     if (h) {
         h->resetNewLevel();
         level->add(h);

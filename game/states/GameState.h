@@ -90,10 +90,13 @@ public:
     void init() override;
     /// The first level of a new game, the hero made on it.
     void prepFirstGame();
-    /// The builder's next board under the HUD, its floor and walls drawn.
-    void buildLevel();
+    /// The builder's next board under the HUD, its floor and walls drawn; false (the game torn down)
+    /// when the builder has left the game for another screen instead.
+    bool buildLevel();
     /// The hero on the mode's tile, the camera on him.
     void createHero();
+    /// The hero's candies on the HUD's candy buttons, each on the button of its own side.
+    void showCandiesOnTheirSides(const Player& hero);
     /// Resumes a saved play game on its saved board.
     void loadGame(std::shared_ptr<Level> saved);
     /// The next level of the same game: a new board, the hero on its start.
