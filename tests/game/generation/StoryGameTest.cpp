@@ -4,6 +4,7 @@
 
 #include "../states/GameFixture.h"
 #include "generation/StoryModeGenerator.h"
+#include "hud/HudScrollButton.h"
 #include "generation/TutorialLevelCreators.h"
 #include "progress/KeltoProgressObject.h"
 #include "skills/Skill.h"
@@ -54,10 +55,10 @@ TEST_F(GameTest, AResumedStoryShowsBothCandiesOnTheirOwnButtons) {
     auto g = start(C::STORY);
     EXPECT_EQ(g->generator->currentLevelIndex, 7);
     ASSERT_TRUE(hero().leftScroll && hero().rightScroll);
-    EXPECT_EQ(g->hud->leftScroll.get(), hero().leftScroll.get());
-    EXPECT_EQ(g->hud->rightScroll.get(), hero().rightScroll.get());
-    EXPECT_EQ(g->hud->leftScroll->skillType, SkillType::Dash);
-    EXPECT_EQ(g->hud->rightScroll->skillType, SkillType::Jump);
+    EXPECT_EQ(g->hud->leftScroll->getSkill().get(), hero().leftScroll.get());
+    EXPECT_EQ(g->hud->rightScroll->getSkill().get(), hero().rightScroll.get());
+    EXPECT_EQ(hero().leftScroll->skillType, SkillType::Dash);
+    EXPECT_EQ(hero().rightScroll->skillType, SkillType::Jump);
     EXPECT_EQ(g->hud->numSkills, 2) << "the restored spells, and no extra Jump grant";
 }
 
