@@ -130,7 +130,7 @@ bool Level::IsMover(const Actor* actor) const {
     return std::any_of(listOfMovers.begin(), listOfMovers.end(), [actor](const auto& a) { return a.get() == actor; });
 }
 
-void Level::sortBoard() { sortBoardChildren(*spriteBitmap); }
+void Level::sortBoard() { boardOrder_.sort(*spriteBitmap); }
 
 void Level::addToStage(const std::shared_ptr<AnimatedObject>& object, bool sortActors) {
     if (!object) return;

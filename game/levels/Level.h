@@ -14,6 +14,7 @@
 #include "core/Kinds.h"
 #include "plat/Display.h"
 #include "plat/Serial.h"
+#include "world/DisplayOrder.h"
 
 namespace kelto {
 
@@ -177,6 +178,7 @@ private:
 
     std::shared_ptr<MapTiles> wallLayer_;
     std::shared_ptr<MapTiles> waterLayer_;
+    BoardOrder boardOrder_;
 };
 
 } // namespace kelto

@@ -146,14 +146,21 @@ public:
     /// Stable sort by a strict weak order: ties keep their current order.
     void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
     /// The same sort by a key read once per child, for keys that cost more to read than to compare.
+    /// Returns the keys in the children's new order.
     template <class ReadKey, class Less>
-    void sortChildrenByKey(ReadKey readKey, Less less) {
+    auto sortChildrenByKey(ReadKey readKey, Less less) {
         using SortKey = decltype(readKey(std::declval<const DisplayObject&>()));
         std::vector<std::pair<SortKey, DisplayObjectPtr>> keyed;
         keyed.reserve(children_.size());
         for (const auto& c : children_) keyed.emplace_back(readKey(*c), c);
         std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
-        for (std::size_t i = 0; i < keyed.size(); ++i) children_[i] = std::move(keyed[i].second);
+        std::vector<SortKey> keys;
+        keys.reserve(keyed.size());
+        for (std::size_t i = 0; i < keyed.size(); ++i) {
+            children_[i] = std::move(keyed[i].second);
+            keys.push_back(std::move(keyed[i].first));
+        }
+        return keys;
     }
     /// Marks the subtree as static: the software renderer keeps its picture in a cached texture
     /// and draws it as one copy while nothing in it, beneath it or in the view has changed (see
