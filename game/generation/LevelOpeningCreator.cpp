@@ -5,6 +5,7 @@
 #include "core/Registry.h"
 #include "effects/EffectFactory.h"
 #include "generation/StoryModeGenerator.h"
+#include "generation/ThroneRoom.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
 #include "monsters/ActorFactory.h"
@@ -18,9 +19,6 @@
 #include "services/Service.h"
 #include "sound/SoundManager.h"
 #include "states/FadeOutState.h"
-#include "terrain/ExitTile.h"
-#include "terrain/Orb.h"
-#include "terrain/TerrainFactory.h"
 #include "text/KeltoTextField.h"
 
 namespace kelto {
@@ -31,18 +29,6 @@ using C = Configuration;
 using TC = TextConversations;
 using Self = LevelOpeningCreator;
 
-constexpr IntPoint kOrbs[] = {{5, 5},   {5, 6},   {10, 6},  {13, 9},  {6, 10},  {7, 10},  {8, 10},
-                              {12, 10}, {13, 10}, {14, 10}, {7, 11},  {8, 11},  {12, 11}, {13, 11},
-                              {8, 12},  {9, 12},  {12, 12}, {13, 12}, {9, 13},  {10, 13}, {12, 13}};
-constexpr IntPoint kTilePillars[] = {{4, 4}, {9, 4}, {9, 14}, {14, 14}};
-/// The cover pillars and the wall-atlas frames of their colours, in order.
-struct CoverPillar {
-    IntPoint at;
-    const char* frame;
-};
-constexpr CoverPillar kCoverPillars[] = {{{6, 8}, "cover_blue"}, {{11, 8}, "cover_red"}, {{10, 11}, "cover_purple"}};
-constexpr IntPoint kCarpet{4, 4};
-constexpr IntPoint kThrone{4, 1};
 constexpr IntPoint kJesters[] = {{8, 11}, {12, 11}};
 constexpr IntPoint kKing{8, 7};
 constexpr IntPoint kQuillsh{5, 9};
@@ -89,42 +75,8 @@ void Self::layBoard() {
     level->start = kTeleporter;
     level->startingWallX = kWallX;
     level->startingWallY = kWallY;
-    layRows({{4, 4, 1},
-             {9, 4, 1},
-             {4, 5, 2},
-             {7, 5, 1},
-             {9, 5, 2},
-             {4, 6, 2},
-             {7, 6, 2},
-             {10, 6, 2},
-             {4, 7, 9},
-             {4, 8, 10},
-             {4, 9, 11},
-             {5, 10, 10},
-             {6, 11, 9},
-             {7, 12, 8},
-             {8, 13, 7},
-             {9, 14, 6}});
-    if (auto teleporter = tile(kTeleporter.ix(), kTeleporter.iy())) {
-        teleporter->giveExit();
-        if (auto exit = teleporter->exitTile.lock()) exit->active = false;
-    }
     level->endingState = std::make_shared<FadeOutState>();
-    for (const IntPoint& p : kOrbs)
-        if (auto orb = std::dynamic_pointer_cast<Orb>(TerrainFactory::newTerrain(TerrainType::Orb, tile(p.ix(), p.iy()))))
-            orb->deactivate();
-    for (const IntPoint& p : kTilePillars)
-        if (auto t = tile(p.ix(), p.iy())) t->addPillar();
-    for (const CoverPillar& cover : kCoverPillars) {
-        auto pillar = ActorFactory::newActor(ActorType::Pillar, tile(cover.at.ix(), cover.at.iy()));
-        pillar->addMovieClip(TerrainFactory::newClip(TerrainFactory::wallAtlas, cover.frame, 1), "colorPillar");
-        pillar->play("colorPillar");
-        pillar->offset = C::portalCoverSpriteOffset;
-        pillar->setDisplayOrderValue(kCoverPillarOrder);
-        pillar->adjustBitmap();
-    }
-    TerrainFactory::newTerrain(TerrainType::CastleCarpetDecal, tile(kCarpet.ix(), kCarpet.iy()));
-    TerrainFactory::newTerrain(TerrainType::ThroneDecal, tile(kThrone.ix(), kThrone.iy()));
+    throne_room::layCourtHall(gen, *level, kCoverPillarOrder);
     for (const IntPoint& p : kJesters) ActorFactory::newActor(ActorType::Jester, tile(p.ix(), p.iy()));
     kingActor = ActorFactory::newActor(ActorType::King, tile(kKing.ix(), kKing.iy()));
     quillshActor = ActorFactory::newActor(ActorType::QuillshActor, tile(kQuillsh.ix(), kQuillsh.iy()));

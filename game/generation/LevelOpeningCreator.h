@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "generation/StoryLevelCreator.h"
+#include "generation/ThroneRoom.h"
 
 namespace plat { class Quad; }
 
@@ -18,9 +19,9 @@ class KeltoTextField;
 /// The opening cinematic's script: the throne room, its timeline and its exit scene.
 class LevelOpeningCreator : public StoryLevelCreator {
 public:
-    static constexpr IntPoint kTeleporter{11, 13};
-    static constexpr int kWallX = -300;
-    static constexpr int kWallY = 38;
+    static constexpr IntPoint kTeleporter = throne_room::kPad;
+    static constexpr int kWallX = throne_room::kWallX;
+    static constexpr int kWallY = throne_room::kWallY;
     /// The board sprite's x and y (before the tall-screen adjustment) showing the top of the hall, and
     /// showing the teleporter.
     static constexpr double kCameraStartX = -90;

@@ -30,6 +30,10 @@ StoryLevelCreator::~StoryLevelCreator() {
 std::shared_ptr<Tile> StoryLevelCreator::tile(int x, int y) const { return level->getTileByCoordinates(x, y); }
 
 void StoryLevelCreator::layRows(std::initializer_list<MapRow> rows) {
+    layRows(std::span<const MapRow>(rows.begin(), rows.size()));
+}
+
+void StoryLevelCreator::layRows(std::span<const MapRow> rows) {
     for (const MapRow& r : rows) gen.addTilesAtPoint(r.x, r.y, r.count);
 }
 

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/IntPoint.h"
@@ -60,6 +61,7 @@ protected:
     std::shared_ptr<Tile> tile(int x, int y) const;
     /// The rows, in their order, through the builder's row builder.
     void layRows(std::initializer_list<MapRow> rows);
+    void layRows(std::span<const MapRow> rows);
     /// The running game's hero; none before the game has made him (never a hero of an earlier game).
     static Player* hero();
 

@@ -6,9 +6,13 @@
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "core/Utils.h"
+#include "generation/CaveLevelCreators.h"
 #include "generation/ChaunkoChaseCreator.h"
 #include "generation/GeneratedStoryLevels.h"
+#include "generation/LevelBossFightCreator.h"
+#include "generation/LevelEndingCreator.h"
 #include "generation/LevelOpeningCreator.h"
+#include "generation/LevelSixCreator.h"
 #include "generation/StoryLevelCreator.h"
 #include "generation/TutorialLevelCreators.h"
 #include "levels/Level.h"
@@ -67,11 +71,11 @@ constexpr StoryIndex kStoryIndices[] = {
     {make<LevelThreeCreator>, SoundEffect::MUSIC_STORYGAMEPLAY, false, HudStep::None},
     {make<LevelFourCreator>, SoundEffect::MUSIC_STORYGAMEPLAY, false, HudStep::None},
     {make<LevelFiveCreator>, nullptr, false, HudStep::None},
-    {nullptr, nullptr, false, HudStep::None},
-    {nullptr, SoundEffect::MUSIC_GAMEPLAY3, false, HudStep::None},
-    {nullptr, SoundEffect::MUSIC_GAMEPLAY3, false, HudStep::None},
-    {nullptr, SoundEffect::MUSIC_ARGODIALOGUE, false, HudStep::BossFight},
-    {nullptr, SoundEffect::MUSIC_STAFFROLL, false, HudStep::Ending},
+    {make<LevelSixCreator>, nullptr, false, HudStep::None},
+    {make<LevelSevenCreator>, SoundEffect::MUSIC_GAMEPLAY3, false, HudStep::None},
+    {make<LevelEightCreator>, SoundEffect::MUSIC_GAMEPLAY3, false, HudStep::None},
+    {make<LevelBossFightCreator>, SoundEffect::MUSIC_ARGODIALOGUE, false, HudStep::BossFight},
+    {make<LevelEndingCreator>, SoundEffect::MUSIC_STAFFROLL, false, HudStep::Ending},
 };
 constexpr int kStoryLength = static_cast<int>(std::size(kStoryIndices));
 

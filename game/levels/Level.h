@@ -78,7 +78,9 @@ public:
     /// Places up to n actors of the kind at random: squids on water beside land, any other kind on the
     /// available land far enough from the start. Ends when its candidates run out.
     void addActorsOfType(ActorType kind, int n = 1);
-    void addSquids(int n);
+    /// n squid picks among the water beside land; a pick on an occupied or start tile, one with a squid
+    /// already, or one for which refused holds is lost, not drawn again.
+    void addSquids(int n, const std::function<bool(const Tile&)>& refused = nullptr);
     void addNonSquids(ActorType kind, int n);
     /// Each water neighbour of each land tile, once per land tile it touches.
     TileList getWaterTilesSafeForSquids() const;

@@ -41,13 +41,14 @@ Level::TileList Level::getWaterTilesSafeForSquids() const {
     return out;
 }
 
-void Level::addSquids(int n) {
+void Level::addSquids(int n, const std::function<bool(const Tile&)>& refused) {
     const TileList candidates = getWaterTilesSafeForSquids();
     if (candidates.empty()) return;
     for (int i = 0; i < n; ++i) {
         auto t = draw(candidates);
         // A drawn tile that already holds a squid is refused like an occupied one: one squid per water.
-        if (t->isActorFree() && !t->isStartingTile() && !t->hasSquid()) ActorFactory::newActor(ActorType::Squid, t);
+        if (t->isActorFree() && !t->isStartingTile() && !t->hasSquid() && !(refused && refused(*t)))
+            ActorFactory::newActor(ActorType::Squid, t);
     }
 }
 

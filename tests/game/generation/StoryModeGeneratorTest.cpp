@@ -6,9 +6,13 @@
 #include <typeinfo>
 
 #include "StoryFixture.h"
+#include "generation/CaveLevelCreators.h"
 #include "generation/ChaunkoChaseCreator.h"
 #include "generation/GeneratedStoryLevels.h"
+#include "generation/LevelBossFightCreator.h"
+#include "generation/LevelEndingCreator.h"
 #include "generation/LevelOpeningCreator.h"
+#include "generation/LevelSixCreator.h"
 #include "generation/TutorialLevelCreators.h"
 #include "progress/KeltoProgressObject.h"
 #include "skills/Skill.h"
@@ -44,6 +48,11 @@ TEST_F(StoryTest, EachIndexBuildsItsScriptWithItsTilesetAndMusic) {
         {7, &typeid(LevelThreeCreator), C::Dungeon, {6, 5}, "storygameplay.mp3", false},
         {8, &typeid(LevelFourCreator), C::Dungeon, {6, 5}, "storygameplay.mp3", false},
         {9, &typeid(LevelFiveCreator), C::Sewer, {6, 5}, kStopped, false},
+        {10, &typeid(LevelSixCreator), C::Sewer, {8, 8}, kStopped, false},
+        {11, &typeid(LevelSevenCreator), C::Cave, {6, 5}, "gameplay3.mp3", false},
+        {12, &typeid(LevelEightCreator), C::Cave, {6, 5}, "gameplay3.mp3", false},
+        {13, &typeid(LevelBossFightCreator), C::Castle, {9, 9}, "argodialogue.mp3", false},
+        {14, &typeid(LevelEndingCreator), C::Castle, {9, 9}, "staffroll.mp3", false},
     };
     for (const IndexRow& r : rows) {
         SCOPED_TRACE(testing::Message() << "index " << r.index);
@@ -66,7 +75,7 @@ TEST_F(StoryTest, EachIndexBuildsItsScriptWithItsTilesetAndMusic) {
 
 TEST_F(StoryTest, TheFirstPlayLevelAndTheSewerPipeLevelSetTheirObjectives) {
     Registry::tutorialInStory = false;
-    for (int index = 1; index <= 12; ++index) {
+    for (int index = 1; index <= 14; ++index) {
         SCOPED_TRACE(index);
         Registry::currentObjective = "an old goal";
         services.clearCalls();
