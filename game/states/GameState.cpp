@@ -283,6 +283,8 @@ void GameState::nextLevel() {
     addTorch(h);
     removeChildren(false);
     loadColorMaps();
+    // The hero goes on to the next board: his sprite leaves this one before its pieces are disposed.
+    if (h && h->sprite()) h->sprite()->removeFromParent(false);
     if (level) level->cleanUp();
     // Only the game's own upkept objects outlive the board.
     std::erase_if(listOfUpkeepables, [&](const auto& u) {

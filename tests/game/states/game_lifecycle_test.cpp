@@ -169,6 +169,9 @@ TEST_F(GameTest, ALevelChangeKeepsTheScoreTheFeedAndTheHeroInOrderThenTheNewBoar
     EXPECT_EQ(hero().getTile()->getCoordinates(), board().start);
     EXPECT_TRUE(std::count(board().listOfActors.begin(), board().listOfActors.end(), heroBefore))
         << "listed on the new board, so a save of it resumes with him";
+    const auto& look = *hero().sprite();
+    EXPECT_EQ(look.parent(), board().spriteBitmap.get()) << "his sprite stands on the new board";
+    EXPECT_GT(look.width(), 0.0f) << "with his pictures: disposing the old board left them alone";
     EXPECT_EQ(g->torchHolders, (std::vector<std::shared_ptr<Actor>>{heroBefore}));
     EXPECT_EQ(g->getChildIndex(board().spriteBitmap.get()), g->getChildIndex(g->hud.get()) - 1);
     EXPECT_EQ(board().listOfMonstersToTakeTurn.size(), board().listOfMonsters.size());
