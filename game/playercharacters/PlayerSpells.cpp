@@ -88,9 +88,8 @@ void Player::resetCooldowns() {
 
 void Player::replaceSkillsWithRealOnes() {
     auto keep = self();
-    skillArray.clear();
+    resetSkills();
     auto& hud = Service<HudSpells>::get();
-    hud.clearAbilitiesAndScrolls();
     for (SkillType kind : {SkillType::Snowball, SkillType::Floe}) {
         auto spell = SkillFactory::newSkill(kind);
         giveSkill(spell);

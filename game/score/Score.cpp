@@ -44,7 +44,9 @@ void Score::registerSerialMembers(plat::SerialMembers& m) {
         .add("totalKillsThisLevel", totalKillsThisLevel)
         .add("hasAchieved25Percent", hasAchieved25Percent)
         .add("hasAchieved50Percent", hasAchieved50Percent)
-        .add("hasAchieved75Percent", hasAchieved75Percent);
+        .add("hasAchieved75Percent", hasAchieved75Percent)
+        .optionalFromHere()
+        .add("killsOnThisLevel", killsOnThisLevel);
 }
 
 int Score::determineBonusPoints(int segments) {
@@ -77,6 +79,7 @@ void Score::addKill() {
     totalPointsThisLevel += bonusPoints;
     totalPointsThisTurn += bonusPoints;
     ++totalKillsThisLevel;
+    ++killsOnThisLevel;
     switch (determineBonusPoints(currentSegments)) {
     case 1: ++level1Kills, ++allLevel1Kills; break;
     case 2: ++level2Kills, ++allLevel2Kills; break;
@@ -120,7 +123,7 @@ void Score::updateScoreThresholdQuad(plat::Quad& quad, int goal) {
 
 void Score::resetThisLevelPoints() {
     totalPointsThisLevel = 0;
-    killsBeforeThisLevel_ = totalKillsThisLevel;
+    killsOnThisLevel = 0;
 }
 
 } // namespace kelto

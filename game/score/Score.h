@@ -44,11 +44,9 @@ public:
     void resetThisTurnPoints() { totalPointsThisTurn = 0; }
     /// A new level: its points and its kills start at 0.
     void resetThisLevelPoints();
-    /// Kills made on the level being played (totalKillsThisLevel counts the whole game). A score read
-    /// back from a saved game starts counting afresh where it was saved.
-    int killsThisLevel() const { return totalKillsThisLevel - killsBeforeThisLevel_; }
-    /// The score is being played again after it was read back.
-    void resumeCounting() { killsBeforeThisLevel_ = totalKillsThisLevel; }
+    /// Kills made on the level being played (totalKillsThisLevel counts the whole game); the hero adds
+    /// them to the lifetime count when he leaves the level.
+    int killsThisLevel() const { return killsOnThisLevel; }
 
     /// The bonus a kill earns with this many segments: 1, 2, 3 or 4.
     static int determineBonusPoints(int segments);
@@ -75,14 +73,14 @@ public:
     bool hasAchieved25Percent = false;
     bool hasAchieved50Percent = false;
     bool hasAchieved75Percent = false;
+    /// Saved after the twenty members above; a record without it reads 0.
+    int killsOnThisLevel = 0;
 
 private:
     /// The fresh values; create() makes a score this way.
     Score();
     /// The segments change: the bonus follows the band, the HUD the segments.
     void setSegments(int segments);
-
-    int killsBeforeThisLevel_ = 0;
 };
 
 } // namespace kelto

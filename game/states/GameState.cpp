@@ -66,6 +66,8 @@ void GameState::installServices() {
     Service<MoveTiming>::set(this);
     Service<GameResults>::set(this);
     Service<ScoreKeeping>::set(this);
+    Service<SpellGrants>::set(this);
+    Service<GameLines>::set(this);
     if (hud) hud->installServices();
 }
 
@@ -79,6 +81,8 @@ void GameState::uninstallServices() {
     Service<MoveTiming>::unset(this);
     Service<GameResults>::unset(this);
     Service<ScoreKeeping>::unset(this);
+    Service<SpellGrants>::unset(this);
+    Service<GameLines>::unset(this);
     if (hud) hud->uninstallServices();
 }
 
@@ -97,6 +101,8 @@ void GameState::init() {
     streakBonusXP = 0;
     xpToReward = 0;
     shouldLevelUp = shouldLevelDown = false;
+    winScreenPending_ = levelChangeHeld_ = false;
+    winFlash.reset();
     currentGameScoreGoal = ladderGoal();
     Registry::currentObjective = std::string();
 
@@ -247,7 +253,6 @@ void GameState::loadGame(std::shared_ptr<Level> saved) {
     level->drawTheWalls();
     // A game captured in the middle of a move would refuse every tap: nothing moves on a resumed board.
     level->listOfMovers.clear();
-    if (score) score->resumeCounting();
 
     const auto updatables = level->listOfUpdatables;
     for (const auto& entry : updatables) {
@@ -277,6 +282,11 @@ void GameState::loadGame(std::shared_ptr<Level> saved) {
 // ---- Changing level ----
 
 void GameState::nextLevel() {
+    // A new board resets every tween, which would cut a win's sequence short before its screen.
+    if (winScreenPending_) {
+        levelChangeHeld_ = true;
+        return;
+    }
     Service<Screens>::get().returnToGameState();
     auto h = hero();
     torchHolders.clear();
@@ -301,11 +311,13 @@ void GameState::nextLevel() {
         h->setToStart();
         centerCamera();
     }
+    // Before the builder's post-creation, which saves a play game: the new level's record has scored
+    // nothing yet, so a resumed game does not count the last level's kills again.
+    if (score) score->resetThisLevelPoints();
     generator->postCreation();
     if (h) h->checkSleepingActors();
     addMonstersToTurnList();
     sortActorsInDisplayList();
-    if (score) score->resetThisLevelPoints();
     hud->hideSkipSceneButton();
 }
 
@@ -390,18 +402,6 @@ int GameState::currentSegments() const { return score ? score->currentSegments :
 
 // ---- Results ----
 
-void GameState::checkForWin() {
-    if (currentGameScoreGoal <= 0 || wonThisGame_ || !score || score->totalPoints < currentGameScoreGoal) return;
-    wonThisGame_ = true;
-    SoundManager::stopMusic();
-    resultCalls.emplace_back("win");
-}
-
-void GameState::goToLossState() { resultCalls.emplace_back("goToLossState"); }
-void GameState::addLoss() { resultCalls.emplace_back("addLoss"); }
-void GameState::gradePlacement() { resultCalls.emplace_back("gradePlacement"); }
-void GameState::saveMetaGame() { resultCalls.emplace_back("saveMetaGame"); }
-
 void GameState::showLevelEnd() {
     auto end = std::make_shared<LevelEndState>();
     Service<Screens>::get().switchState(end, false);
@@ -425,7 +425,6 @@ void GameState::giveHeroStoryState(const KeltoProgressObject& record) {
 
 void GameState::setGameScore(std::shared_ptr<Score> restored) {
     if (!restored) restored = Score::create();
-    restored->resumeCounting();
     // A fresh score put itself at the end of the list; the restored one takes the replaced one's place.
     std::erase(listOfUpkeepables, restored);
     for (auto& entry : listOfUpkeepables)

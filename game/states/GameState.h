@@ -14,17 +14,19 @@
 #include "core/Kinds.h"
 #include "progress/ProgressHooks.h"
 #include "services/BoardCamera.h"
+#include "services/GameLines.h"
 #include "services/GameResults.h"
 #include "services/MoveTiming.h"
 #include "services/RunningGame.h"
 #include "services/ScoreKeeping.h"
+#include "services/SpellGrants.h"
 #include "services/TorchList.h"
 #include "services/TurnEngine.h"
 #include "services/UpkeepList.h"
 #include "states/State.h"
 #include "world/Direction.h"
 
-namespace plat { class Bitmap; }
+namespace plat { class Bitmap; class Quad; }
 
 namespace kelto {
 
@@ -42,7 +44,7 @@ class Player;
 /// tear-down empties them all.
 class GameState : public State, public RunningGame, public UpkeepList, public TorchList, public ProgressHooks,
                   public TurnEngine, public BoardCamera, public MoveTiming, public GameResults,
-                  public ScoreKeeping {
+                  public ScoreKeeping, public SpellGrants, public GameLines {
 public:
     /// Where the camera holds the hero: his sprite's left edge at 160 - w/2 + 5, its top at H/2 - h/2 - 10.
     static constexpr double kCameraX = 165.0;
@@ -81,8 +83,11 @@ public:
     /// The two tap colour maps, shared by every game screen.
     static std::shared_ptr<plat::Bitmap> hexColorMap;
     static std::shared_ptr<plat::Bitmap> tiltedColorMap;
-    /// The results this game booked (win, loss, placement grade, lifetime save), as they were asked for.
-    std::vector<std::string> resultCalls;
+    /// The white quad of the win, faded out and kept until the screen is torn down; none before a win.
+    std::shared_ptr<plat::Quad> winFlash;
+    /// Seconds of the win flash's fade and of the wait between the win line and the win screen.
+    static constexpr double kWinFlashSeconds = 0.7;
+    static constexpr double kWinLineSeconds = 3.0;
 
     // ---- Life cycle ----
     /// Sets up a game: the builder and the goal by the difficulty, then a saved play game resumed or the
@@ -182,16 +187,48 @@ public:
     int currentSegments() const override;
 
     // ---- GameResults ----
-    /// The game is won once its goal is reached (a game without a goal never is).
+    /// At the goal (a game without one never wins), once: the game is won, the music stops, the goal
+    /// bar goes and the win sequence starts.
     void checkForWin() override;
     bool wonThisGame() const override { return wonThisGame_; }
     void markWon() override { wonThisGame_ = true; }
+    /// A ranked win booked, the white flash fading, then the win line, then the win screen 3 s later.
+    void playWinSequence();
+    /// The progress wiped; a placement game graded, saved and shown its result, any other the win screen.
+    void goToWinState();
+    /// The loss screen of the mode over the game ("lose.mp3" but after a placement game).
     void goToLossState() override;
-    void addLoss() override;
+    /// The ladder level a placement game's points earn; the lifetime record saved.
     void gradePlacement() override;
+    /// The board written to "KELTO_SAVE".
+    void saveGame();
+    /// Ranked games: the streak bonus, the win, the experience; the record saved, the progress wiped.
+    void addWin();
+    void addLoss() override;
+    /// The experience change of the result booked, and the ladder level it moves.
+    void awardXP();
+    void deliverStreakBonusXP();
+    /// A practice game's points kept as the best of its difficulty; the record saved.
+    void checkAndSaveHighScore();
     void saveMetaGame() override;
     /// Stacks the level-end screen over the game; its tap builds the next level.
     void showLevelEnd() override;
+    /// Between a win and its screen, a level change waits (a new board would cut the win sequence short);
+    /// true while it does.
+    bool levelChangeHeld() const { return levelChangeHeld_; }
+
+    // ---- Spell grants and lines ----
+    /// A new spell of a normal kind the hero does not hold yet, at random; none when he holds all six.
+    void giveRandomSkill();
+    /// A new ultimate spell of a random kind; in Madness none while he holds one.
+    void giveRandomUltimate();
+    void giveSpecificSkill(SkillType kind) override;
+    /// The hero's spells cleared, then a new Snowball and a new Floe.
+    void giveStoryModeStartingSkills() override;
+    void tutorial2ReplaceExistingSkillsWithRealOnes();
+    bool playerHasUltimate() const;
+    /// One of Argo's six opening lines, at random.
+    void playRandomIntroDialogue() override;
 
     // ---- ProgressHooks: the hero is Registry's player, the score this game's ----
     std::optional<StoryHeroState> storyHero() const override;
@@ -215,9 +252,15 @@ private:
     void putBoardUnderHud();
     /// The hero as a shared pointer; none when there is none.
     static std::shared_ptr<Player> hero();
+    /// A new spell of the kind for the hero, shown on the HUD.
+    void giveHeroNewSkill(SkillType kind);
+    /// fn on this game screen after seconds of the tweening clock, unless the game has been left.
+    void afterTween(double seconds, void (GameState::*fn)());
 
     bool animationMode_ = true;
     bool wonThisGame_ = false;
+    bool winScreenPending_ = false;
+    bool levelChangeHeld_ = false;
     int keyListener_ = 0;
     int frameListener_ = 0;
 };

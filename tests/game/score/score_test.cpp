@@ -32,7 +32,7 @@ struct ScoreGame {
     std::shared_ptr<Score> score;
 };
 
-TEST(Score, ItsTwentySavedMembersKeepTheirOrderAndFields) {
+TEST(Score, ItsTwentySavedMembersKeepTheirOrderAndFieldsAndTheLevelsKillsFollow) {
     Scenario s(".K");
     auto score = Score::create();
     std::vector<std::string> names;
@@ -42,9 +42,9 @@ TEST(Score, ItsTwentySavedMembersKeepTheirOrderAndFields) {
                          "currentScorePercentage", "highScore", "hasBeatHighestScoreThisSession", "level4Kills",
                          "level3Kills", "level2Kills", "level1Kills", "allLevel4Kills", "allLevel3Kills",
                          "allLevel2Kills", "allLevel1Kills", "totalKillsThisLevel", "hasAchieved25Percent",
-                         "hasAchieved50Percent", "hasAchieved75Percent"}));
+                         "hasAchieved50Percent", "hasAchieved75Percent", "killsOnThisLevel"}));
     // A fresh score, and one whose every member holds a value of its own.
-    EXPECT_EQ(plat::SerialWriter::serialize(*score), "cScore:[i0:i0:i3:i13:i0:d0:i0:fi0:i0:i0:i0:i0:i0:i0:i0:i0:fff]");
+    EXPECT_EQ(plat::SerialWriter::serialize(*score), "cScore:[i0:i0:i3:i13:i0:d0:i0:fi0:i0:i0:i0:i0:i0:i0:i0:i0:fffi0:]");
     int v = 1;
     for (int* f : {&score->totalPoints, &score->totalPointsThisLevel, &score->bonusPoints, &score->currentSegments,
                    &score->totalPointsThisTurn})
@@ -57,13 +57,20 @@ TEST(Score, ItsTwentySavedMembersKeepTheirOrderAndFields) {
                    &score->totalKillsThisLevel})
         *f = v++;
     score->hasAchieved50Percent = true;
+    score->killsOnThisLevel = v++;
     const std::string text = plat::SerialWriter::serialize(*score);
-    EXPECT_EQ(text, "cScore:[i1:i2:i3:i4:i5:d0.5:i6:ti7:i8:i9:i10:i11:i12:i13:i14:i15:ftf]");
+    EXPECT_EQ(text, "cScore:[i1:i2:i3:i4:i5:d0.5:i6:ti7:i8:i9:i10:i11:i12:i13:i14:i15:ftfi16:]");
     auto back = std::dynamic_pointer_cast<Score>(plat::SerialReader::unserialize(text));
     ASSERT_TRUE(back);
     EXPECT_EQ(plat::SerialWriter::serialize(*back), text);
     EXPECT_EQ(s.game().listOfUpkeepables.back().get(), static_cast<Upkeepable*>(score.get()))
         << "a made score is on the upkeep list; a read one is not";
+    // A record stored before the level's kills were kept reads with none counted.
+    auto old = std::dynamic_pointer_cast<Score>(
+        plat::SerialReader::unserialize("cScore:[i1:i2:i3:i4:i5:d0.5:i6:ti7:i8:i9:i10:i11:i12:i13:i14:i15:ftf]"));
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->killsThisLevel(), 0);
+    EXPECT_EQ(old->totalKillsThisLevel, 15);
 }
 
 TEST(Score, AKillCountsInTheBandItWasMadeInAndFillsTheSegments) {

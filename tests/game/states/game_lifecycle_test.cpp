@@ -230,6 +230,7 @@ TEST_F(GameTest, ALateCallbackOfAGameTornDownDoesNothing) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         auto g = start(C::NORMAL, true);
+        const int losses = MetaGameManager::getInstance().getMetaGameInformation()->getLosses();
         hero().die();   // his game end comes two seconds later
         r.leave(*g);
         EXPECT_EQ(g->parent(), nullptr) << "the game screen is off the root";
@@ -238,7 +239,8 @@ TEST_F(GameTest, ALateCallbackOfAGameTornDownDoesNothing) {
                             : static_cast<bool>(std::dynamic_pointer_cast<PlayHubState>(screen)));
         run(3);
         EXPECT_EQ(Registry::currentState, screen) << "nothing is stacked over the new screen";
-        EXPECT_TRUE(g->resultCalls.empty()) << "no loss is booked by the game left";
+        EXPECT_EQ(MetaGameManager::getInstance().getMetaGameInformation()->getLosses(), losses)
+            << "no loss is booked by the game left";
     }
 }
 
