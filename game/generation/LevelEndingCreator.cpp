@@ -22,6 +22,7 @@
 #include "sound/SoundManager.h"
 #include "world/Conversation.h"
 #include "states/CreditsState.h"
+#include "states/GameState.h"
 
 namespace kelto {
 
@@ -122,9 +123,12 @@ void Self::goToCredits() {
     // With the menu open over the game, replacing the screen on top would take off only the menu.
     auto& screens = Service<Screens>::get();
     screens.returnToGameState();
+    // The story is over: no frame or key hook of the game runs on under the credits.
+    if (const auto game = Registry::gameState) game->destroy();
     auto credits = std::make_shared<CreditsState>(true);
     screens.switchState(credits, true);
     credits->init();
+    if (blackQuad) blackQuad->removeFromParent(true);
 }
 
 } // namespace kelto
