@@ -1,0 +1,203 @@
+// The boss fight and the ending in a running story game: the opening scene
+// with its pans, play held off while the screen fades in, the boss's death
+// running the last step once and leading white into the ending, a defeat of
+// the hero after the boss, the ending's 74 s to the credits and its blocked
+// step, and the in-game menu open while the white quads come and go.
+#include <gtest/gtest.h>
+
+#include "LaterStoryFixture.h"
+#include "generation/LevelBossFightCreator.h"
+#include "generation/LevelEndingCreator.h"
+#include "monsters/Argo.h"
+#include "states/CreditsState.h"
+#include "states/MenuState.h"
+
+namespace kelto::test {
+namespace {
+
+using C = Configuration;
+
+class BossFightTest : public LaterStoryTest {
+protected:
+    void SetUp() override {
+        LaterStoryTest::SetUp();
+        goTo(13);
+    }
+    LevelBossFightCreator& script() { return static_cast<LevelBossFightCreator&>(*story().script); }
+    /// The opening scene tapped through to the fight.
+    void toTheFight() {
+        ASSERT_TRUE(runSceneTo(7));
+        ASSERT_EQ(Registry::inputMode, C::GAME);
+    }
+    std::shared_ptr<MenuState> openMenu() {
+        auto menu = std::make_shared<MenuState>();
+        root->switchState(menu, false);
+        menu->init();
+        return menu;
+    }
+    int whiteQuads() const {
+        int n = 0;
+        for (const auto& q : rootQuads()) n += q->color == 0xFFFFFF;
+        return n;
+    }
+};
+
+TEST_F(BossFightTest, TheOpeningFadesInPansToQuillshAndBackExactlyThenHandsTheFightOver) {
+    EXPECT_FALSE(game().hud->active) << "nothing is played during the fade from black";
+    tapToward(Direction::E);
+    step(0.5);
+    EXPECT_EQ(heroAt(), LevelBossFightCreator::kStart) << "a tap in the fade moves nobody";
+
+    step(LevelBossFightCreator::kFadeIn - 0.4);
+    EXPECT_TRUE(game().hud->active);
+    EXPECT_TRUE(rootQuads().empty()) << "the black quad is gone";
+    ASSERT_TRUE(current());
+    EXPECT_EQ(current()->lines().front().getText(), TextConversations::PreBossFightCutscene1.front().getText());
+
+    const auto& layer = *board().spriteBitmap;
+    const float x0 = layer.x, y0 = layer.y;
+    ASSERT_TRUE(runSceneTo(1));
+    EXPECT_DOUBLE_EQ(script().originalX, x0);
+    EXPECT_DOUBLE_EQ(script().originalY, y0);
+    step(LevelBossFightCreator::kPanToQuillsh + 0.1);
+    EXPECT_EQ(layer.x, x0) << "the pan to Quillsh changes only y";
+    EXPECT_FLOAT_EQ(layer.y, LevelBossFightCreator::kQuillshViewY);
+    ASSERT_TRUE(script().quillshToy);
+    EXPECT_EQ(script().quillshToy->offset, C::toyQuillshOffset);
+    step(LevelBossFightCreator::kToyWait + LevelBossFightCreator::kPanBack + 0.2);
+    EXPECT_EQ(layer.x, x0);
+    EXPECT_EQ(layer.y, y0) << "the pan back ends exactly where the board stood";
+    EXPECT_EQ(Registry::cutscene->index, 1) << "the next step waits for the second lines";
+
+    toTheFight();
+    const auto argo = script().argo;
+    ASSERT_TRUE(argo);
+    EXPECT_TRUE(argo->hasForceField);
+    for (const auto& cover : argo->covers) EXPECT_FALSE(cover->isOnPortal()) << "pushed off their portals";
+    EXPECT_EQ(SoundManager::getCurrentlyPlayingMusic(), "finalboss.mp3");
+    EXPECT_TRUE(game().hud->active);
+}
+
+TEST_F(BossFightTest, TheBossDeathRunsTheLastStepOnceAndLeadsWhiteIntoTheEnding) {
+    toTheFight();
+    const auto argo = script().argo;
+    ASSERT_TRUE(argo);
+    const auto menu = openMenu();
+    argo->drown();
+    Registry::cutscene->nextCommand();   // a second call finds no step to run again
+    ASSERT_EQ(whiteQuads(), 1);
+    const auto fightsWhite = script().whiteQuad;
+    EXPECT_FALSE(game().hud->active) << "play is over";
+    EXPECT_TRUE(game().wonThisGame());
+    step(LevelBossFightCreator::kWhiteFade + 0.1);
+    EXPECT_EQ(whiteQuads(), 1);
+    EXPECT_FLOAT_EQ(rootQuads().back()->alpha(), 1.0f);
+    EXPECT_EQ(story().currentLevelIndex, 13);
+
+    step(LevelBossFightCreator::kWhiteHold);
+    EXPECT_EQ(story().currentLevelIndex, 14);
+    EXPECT_EQ(Registry::currentState, Registry::gameState) << "the level change closed the menu";
+    EXPECT_FALSE(menu->parent());
+    EXPECT_FALSE(fightsWhite->parent()) << "the fight's white went by its handle";
+    ASSERT_EQ(whiteQuads(), 1) << "and the ending laid its own";
+    EXPECT_GT(rootQuads().back()->alpha(), 0.95f) << "the screen stays white across the change";
+    EXPECT_TRUE(game().initialized());
+}
+
+TEST_F(BossFightTest, AHeroDefeatedAfterTheBossLosesNothing) {
+    toTheFight();
+    script().argo->drown();
+    hero().takeDamage(99);
+    step(3);
+    const auto& results = game().resultCalls;
+    EXPECT_EQ(std::count(results.begin(), results.end(), "goToLossState"), 0) << "the win stands";
+    step(LevelBossFightCreator::kWhiteFade + LevelBossFightCreator::kWhiteHold);
+    EXPECT_EQ(story().currentLevelIndex, 14);
+}
+
+// ---- The ending ----
+
+class EndingTest : public BossFightTest {
+protected:
+    void SetUp() override {
+        LaterStoryTest::SetUp();
+        KeltoProgressManager::getInstance().captureGameProgress();
+        KeltoProgressManager::getInstance().saveGameProgress();
+        goTo(14);
+    }
+    /// Frames until the predicate holds; the time it took, or -1. Each timer that a step starts counts from
+    /// the next frame, so a chain of waits may end a frame late per link.
+    static double timeUntil(const std::function<bool()>& holds, double limit) {
+        for (double t = 0; t < limit; t += kFrame) {
+            if (holds()) return t;
+            step(kFrame);
+        }
+        return holds() ? limit : -1;
+    }
+    static bool creditsOn() { return std::dynamic_pointer_cast<CreditsState>(Registry::currentState) != nullptr; }
+};
+
+TEST_F(EndingTest, TheCourtSceneWalksItsHeroAndOpensTheCreditsSeventyFourSecondsIn) {
+    EXPECT_FALSE(game().hud->active);
+    EXPECT_EQ(Registry::inputMode, C::ADVANCE_AUTOMATIC);
+    ASSERT_TRUE(current());
+    EXPECT_EQ(current()->currentDialogueIndex, -1) << "set, not started";
+    ASSERT_EQ(whiteQuads(), 1);
+    const auto exit = at(11, 13);
+    EXPECT_TRUE(exit->isAnExit());
+    EXPECT_FALSE(exit->isAnActiveExit()) << "shown, and takes nobody";
+
+    plat::Audio::clearRecorded();
+    double t = timeUntil([] { return Registry::cutscene->index >= 1; }, 50);
+    EXPECT_NEAR(t, 44, 0.25) << "3 s of white, then ten lines of 4 s and the end a second later";
+    EXPECT_EQ(whiteQuads(), 0);
+    const int linesSeen = current()->currentDialogueIndex;
+    tapAt(160, 40);
+    EXPECT_EQ(current()->currentDialogueIndex, linesSeen) << "taps do nothing";
+    step(0.3);
+    EXPECT_EQ(heroAt(), IntPoint(9, 10));
+    step(0.5);
+    EXPECT_EQ(heroAt(), IntPoint(9, 10)) << "the purple pillar stops the SE step";
+    EXPECT_EQ(hero().getFacingDirection(), Direction::SE);
+    step(0.5);
+    EXPECT_EQ(heroAt(), IntPoint(9, 11));
+    const auto walked = sounds();
+    EXPECT_EQ(std::count(walked.begin(), walked.end(), std::string("Walk")), 3);
+
+    t += 1.3 + timeUntil([] { return Registry::cutscene->index >= 2; }, 10);
+    EXPECT_NEAR(t, 51, 0.3);
+    step(0.4);
+    EXPECT_EQ(heroAt(), IntPoint(8, 10));
+
+    t += 0.4 + timeUntil([this] { return !rootQuads().empty(); }, 20);
+    EXPECT_NEAR(t, 66, 0.35) << "the fade starts 14 s after the last lines began, whether or not they ended";
+    EXPECT_TRUE(KeltoProgressManager::getInstance().hasStoryModeProgress());
+    t += timeUntil(creditsOn, 10);
+    EXPECT_NEAR(t, 74, 0.4);
+
+    auto& credits = dynamic_cast<CreditsState&>(*Registry::currentState);
+    EXPECT_TRUE(credits.shouldPlayThankYouShot);
+    EXPECT_FALSE(KeltoProgressManager::getInstance().hasStoryModeProgress()) << "the story's progress is wiped";
+    ASSERT_TRUE(MetaGameManager::getInstance().loadMetaGameInformation());
+    EXPECT_EQ(MetaGameManager::getInstance().getMetaGameInformation()->getStoryModeCompletions(), 1)
+        << "counted and stored";
+    EXPECT_FALSE(game().parent()) << "the credits replaced the game";
+    EXPECT_FALSE(game().initialized()) << "and the game is torn down";
+    EXPECT_TRUE(rootQuads().empty());
+}
+
+TEST_F(EndingTest, AMenuOpenOverTheWhiteStaysUntilTheCreditsTakeTheGameAway) {
+    step(1);
+    const auto menu = openMenu();
+    step(2.2);
+    EXPECT_EQ(whiteQuads(), 0) << "the white went by its handle";
+    EXPECT_EQ(menu->parent(), root.get()) << "and the menu stays open";
+    ASSERT_GE(timeUntil(creditsOn, 75), 0);
+    EXPECT_FALSE(menu->parent());
+    EXPECT_FALSE(game().parent()) << "neither the game nor the menu is left under the credits";
+    ASSERT_EQ(root->numChildren(), 1);
+    EXPECT_EQ(root->getChildAt(0), Registry::currentState);
+}
+
+} // namespace
+} // namespace kelto::test
