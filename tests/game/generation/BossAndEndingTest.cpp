@@ -11,6 +11,7 @@
 #include "monsters/Argo.h"
 #include "states/CreditsState.h"
 #include "states/MenuState.h"
+#include "states/GameEndStates.h"
 
 namespace kelto::test {
 namespace {
@@ -109,8 +110,10 @@ TEST_F(BossFightTest, AHeroDefeatedAfterTheBossLosesNothing) {
     script().argo->drown();
     hero().takeDamage(99);
     step(3);
-    const auto& results = game().resultCalls;
-    EXPECT_EQ(std::count(results.begin(), results.end(), "goToLossState"), 0) << "the win stands";
+    EXPECT_FALSE(std::dynamic_pointer_cast<StoryLostState>(Registry::currentState)) << "the win stands";
+    EXPECT_TRUE(std::none_of(rootChildren().begin(), rootChildren().end(), [](const auto& c) {
+        return std::dynamic_pointer_cast<StoryLostState>(c) != nullptr;
+    }));
     step(LevelBossFightCreator::kWhiteFade + LevelBossFightCreator::kWhiteHold);
     EXPECT_EQ(story().currentLevelIndex, 14);
 }
