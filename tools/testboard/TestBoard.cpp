@@ -7,16 +7,22 @@
 #include "shell/StartupPass.h"
 #include "core/Registry.h"
 #include "effects/Shadow.h"
+#include "hud/Hud.h"
 #include "levels/Tile.h"
 #include "plat/Assets.h"
 #include "plat/Services.h"
 #include "plat/Tween.h"
+#include "playercharacters/Player.h"
+#include "score/Score.h"
+#include "skills/Skill.h"
+#include "skills/SkillFactory.h"
 #include "states/GameState.h"
 #include "terrain/BubblingWater.h"
 #include "terrain/ExitTile.h"
 #include "terrain/Orb.h"
 #include "terrain/TerrainFactory.h"
-#include "text/KeltoTextField.h"
+#include "texts/TextConversations.h"
+#include "world/Conversation.h"
 #include "world/DisplayOrder.h"
 
 namespace kelto::testboard {
@@ -177,45 +183,36 @@ std::shared_ptr<Level> buildTerrainBoard(int tileset, std::vector<LaidTerrain>* 
 }
 
 std::shared_ptr<plat::Sprite> buildHud() {
-    auto hud = std::make_shared<plat::Sprite>();
-    hud->touchable = false;
-    auto picture = [&](const std::string& name, float x, float y) {
-        auto img = std::make_shared<plat::Image>(TerrainFactory::getTexture(TerrainFactory::textureAtlas, name));
-        img->x = x;
-        img->y = y;
-        hud->addChild(img);
-    };
-    // The top bar: barrier, score and the menu button.
-    auto bar = std::make_shared<plat::Quad>(320, 36, 0x101820);
-    bar->setAlpha(0.8f);
-    hud->addChild(bar);
-    for (int i = 0; i < 7; ++i) picture("hud_abomhealth_0" + std::to_string(i), 8 + 14.0f * i, 6);
-    picture("hud_backbutton", 280, 2);
-    // The bottom bar: three spell buttons with their cool-downs, and the highlight on one.
-    auto bottom = std::make_shared<plat::Quad>(320, 70, 0x101820);
-    bottom->y = 410;
-    bottom->setAlpha(0.8f);
-    hud->addChild(bottom);
-    const char* spells[] = {"ice", "air", "fire"};
-    for (int i = 0; i < 3; ++i) {
-        picture(std::string("hud_cd_") + spells[i] + "_" + std::to_string(2 * i + 1), 20 + 100.0f * i, 418);
+    if (!Registry::gameState) Registry::gameState = std::make_shared<GameState>();
+    GameState& game = *Registry::gameState;
+    if (!game.score) game.score = Score::create();
+    auto hud = std::make_shared<Hud>(game);
+    game.hud = hud;
+    // Five spells, one armed and two cooling, both candy slots, a barrier that flashes, points and a
+    // banner; and a line of Quillsh in the dialogue box.
+    if (Player* hero = Registry::player) {
+        std::shared_ptr<Skill> first;
+        int cooling = 0;
+        for (SkillType kind : {SkillType::Snowball, SkillType::Floe, SkillType::Flames, SkillType::Dash, SkillType::Jump}) {
+            auto spell = SkillFactory::newSkill(kind);
+            hero->giveSkill(spell);
+            hud->addSkill(spell);
+            if (!first) first = spell;
+            else if (cooling++ < 2) spell->deplete();
+        }
+        hero->acquireScroll(SkillFactory::newSkill(SkillType::Blast));
+        hero->acquireScroll(SkillFactory::newSkill(SkillType::Gale));
+        first->setAsCurrentSpellOrCast();
+        hero->hp = 3;
+        hud->updateHp();
+        hud->updateSkills();
     }
-    picture("hud_button_highlight", 20, 418);
-    picture("hud_cancelbutton", 250, 360);
-    // A message panel with its text, the score and the turn count.
-    auto panel = std::make_shared<plat::Quad>(240, 74, 0x000000);
-    panel->x = 40;
-    panel->y = 300;
-    panel->setAlpha(0.6f);
-    hud->addChild(panel);
-    auto text = [&](int x, int y, float w, float h, int size, const std::string& line) {
-        auto field = KeltoTextField::create(x, y, w, h, size, 0xFFFFFF);
-        field->setText(line);
-        hud->addChild(field);
-    };
-    text(48, 304, 225, 70, 19, "Kelto, the barrier is failing. Walk to the glowing exit!");
-    text(120, 8, 120, 24, 16, "Score 12450");
-    text(200, 448, 110, 24, 14, "Turn 37");
+    game.score->totalPoints = 12450;
+    hud->updateScore();
+    hud->playObjectiveText(TextConversations::levelOneObjective, 0);
+    hud->playConversation(std::make_shared<Conversation>(std::vector<Dialogue>{Dialogue(kHudLine, TextConversations::QUILLSH)},
+                                                         Configuration::GAME),
+                          true);
     return hud;
 }
 

@@ -47,8 +47,12 @@ struct LaidTerrain {
 /// order.
 std::shared_ptr<Level> buildTerrainBoard(int tileset, std::vector<LaidTerrain>* laid = nullptr);
 
-/// A HUD-sized set of pictures and text over a 320 x 480 stage: bars, buttons and spell icons from
-/// the character atlas, a dimmed message panel and three text fields.
+/// The line the busy HUD's dialogue box plays.
+inline constexpr const char* kHudLine = "Kelto, the barrier is failing. Walk to the glowing exit before the rats reach you!";
+
+/// The game's HUD over the running game (made when there is none), busy: five spells of which one is
+/// armed and two cool down, both candies, a low barrier, points, an objective banner and a line of
+/// Quillsh. Build the board first: the hero gets the spells.
 std::shared_ptr<plat::Sprite> buildHud();
 
 /// Places the board so that the hero stands at the middle of a stageW x stageH stage.
