@@ -22,6 +22,7 @@
 #include "text/KeltoTextField.h"
 #include "texts/TextConversations.h"
 #include "world/Conversation.h"
+#include "world/Cutscene.h"
 
 namespace kelto::test {
 namespace {
@@ -438,6 +439,92 @@ TEST_F(HudGame, AnObjectiveBannerGoesOnTopOfTheHud) {
     EXPECT_EQ(Registry::currentObjective, TC::levelOneObjective);
     run(13.5);
     EXPECT_EQ(hud().objectiveText->parent(), nullptr) << "gone after delay + 7 s";
+}
+
+} // namespace kelto::test
+
+namespace kelto::test {
+
+TEST_F(HudGame, ThePlayedConversationRunsOnTheClockAndTheCutsceneOnTaps) {
+    Hud& h = hud();
+    // A GAME conversation played at 0: lines at 0, 4 and 8 s, the end at 13 s, the input mode GAME.
+    auto talk = std::make_shared<Conversation>(
+        std::vector<Dialogue>{Dialogue("One.", TC::QUILLSH), Dialogue("Two.", TC::QUILLSH), Dialogue("Three.", TC::ARGO)},
+        C::GAME);
+    h.playConversation(talk, true);
+    EXPECT_EQ(Registry::inputMode, C::GAME);
+    const auto lineAt = [&](double t) {
+        play(t);
+        return talk->currentDialogueIndex;
+    };
+    EXPECT_EQ(lineAt(3.9), 0);
+    EXPECT_EQ(lineAt(0.2), 1);
+    EXPECT_EQ(lineAt(4.0), 2);
+    EXPECT_EQ(lineAt(4.0), 3) << "past the last line at 12 s";
+    EXPECT_FALSE(talk->isEnded());
+    play(1.1);
+    EXPECT_TRUE(talk->isEnded());
+    EXPECT_EQ(Registry::inputMode, C::GAME);
+    EXPECT_FALSE(h.hasActivePortrait()) << "the end slides the portraits away";
+
+    // Three steps that each run the next: all within the first call, a fourth call does nothing.
+    int ran = 0;
+    std::shared_ptr<Cutscene> chain;
+    auto step = [&] {
+        ++ran;
+        chain->nextCommand();
+    };
+    chain = std::make_shared<Cutscene>(std::vector<Cutscene::Step>{step, step, step});
+    chain->nextCommand();
+    EXPECT_EQ(ran, 3);
+    chain->nextCommand();
+    EXPECT_EQ(ran, 3);
+
+    // A step starting an ADVANCE_CUTSCENE conversation: the next step a second after the tap past it.
+    bool second = false;
+    auto scene = std::make_shared<Conversation>(
+        std::vector<Dialogue>{Dialogue("The first line, long enough to be typing still.", TC::KING),
+                              Dialogue("The second line, as long as the first one was.", TC::KING)},
+        C::ADVANCE_CUTSCENE);
+    Registry::cutscene = std::make_shared<Cutscene>(std::vector<Cutscene::Step>{
+        [&] {
+            h.setConversation(scene);
+            h.advanceConversation();
+        },
+        [&] { second = true; }});
+    Registry::cutscene->nextCommand();
+    EXPECT_EQ(Registry::inputMode, C::ADVANCE_CUTSCENE);
+    EXPECT_TRUE(h.tapToContinueText->visible);
+    const std::pair<float, float> board = {160, 300};
+    for (int tap = 0; tap < 3; ++tap) {   // complete, next line, complete
+        play(0.1);
+        tapAt(board.first, board.second);
+    }
+    EXPECT_EQ(scene->currentDialogueIndex, 1);
+    EXPECT_EQ(scene->shownText(), scene->getCurrentText());
+    play(5);
+    EXPECT_FALSE(second) << "an ADVANCE_CUTSCENE conversation waits for taps";
+    tapAt(board.first, board.second);   // past the last line
+    play(0.9);
+    EXPECT_FALSE(second);
+    play(0.2);
+    EXPECT_TRUE(second);
+    Registry::cutscene.reset();
+}
+
+TEST_F(HudGame, MonsterInformationIsTheKindsOwnOrTheRats) {
+    const std::pair<ActorType, const TC::Conversation*> rows[] = {
+        {ActorType::Rat, &TC::ratInformation},          {ActorType::FoxyMama, &TC::foxyInformation},
+        {ActorType::IntroSlime, &TC::slimeInformation}, {ActorType::BlackBat, &TC::blackBatInformation},
+        {ActorType::LordVargas, &TC::vargasInformation}, {ActorType::Healer, &TC::ratInformation},
+    };
+    for (auto [kind, lines] : rows) {
+        hud().endConversation();
+        hud().playMonsterInformation(kind);
+        ASSERT_TRUE(hud().currentConversation());
+        EXPECT_EQ(hud().currentConversation()->lines().front().getText(), lines->front().getText()) << name(kind);
+        EXPECT_EQ(hud().currentConversation()->endingMode(), C::GAME);
+    }
 }
 
 } // namespace kelto::test
