@@ -10,6 +10,10 @@
 #include "generation/LevelOpeningCreator.h"
 #include "generation/TutorialLevelCreators.h"
 #include "skills/TutorialSpells.h"
+#include "progress/KeltoProgressObject.h"
+#include "skills/SkillFactory.h"
+#include "states/GameEndStates.h"
+#include "states/HelpState.h"
 #include "states/NoteState.h"
 
 namespace kelto::test {
@@ -94,6 +98,7 @@ protected:
 
     /// Index 3: walking, the bump, the barrier, the Snowball, the power tiles and the Jump candy.
     void playTheFirstTutorial() {
+        const int first = index();
         ASSERT_TRUE(tapThrough());
         ASSERT_TRUE(waitFor([] { return Registry::inputMode == C::GAME; }, 2.0));
         EXPECT_TRUE(board().getTileByCoordinates(8, 7)->highlight.lock()) << "the first tile is marked";
@@ -152,11 +157,12 @@ protected:
         tapAt(x, y);
         settle();
         EXPECT_EQ(heroAt(), IntPoint(21, 11)) << "the jump over the pillars onto the exit";
-        ASSERT_TRUE(waitForIndex(4, 10.0));
+        ASSERT_TRUE(waitForIndex(first + 1, 10.0));
     }
 
     /// Index 4: the Jelly's bump and springboard, the Floe, the rat, then free play to the exit.
     void playTheSecondTutorial() {
+        const int second = index();
         walk(D::W);
         EXPECT_EQ(heroAt(), IntPoint(6, 8)) << "a wrong direction is refused";
         walk(D::E);   // the Jelly bumps him back
@@ -195,7 +201,7 @@ protected:
         ASSERT_TRUE(waitFor([] { return Registry::inputMode == C::GAME; }, 2.0));
         EXPECT_TRUE(board().getTileByCoordinates(14, 12)->isTile);
         ASSERT_TRUE(stepOntoExit(19, 11));
-        ASSERT_TRUE(waitForIndex(5, 10.0));
+        ASSERT_TRUE(waitForIndex(Registry::difficulty == C::STORY ? 5 : second + 1, 10.0));
     }
 };
 
@@ -216,6 +222,137 @@ TEST_F(StoryWalkTest, FromTheTitleThroughTheChaseTheOpeningAndBothTutorials) {
     tap(*note->returnToGameButton);
     steps(0.5);
     EXPECT_TRUE(playing(TC::Level1OpeningCutscene));
+}
+
+TEST_F(StoryWalkTest, WithTheTutorialDoneTheSkippedOpeningLeadsStraightToTheFirstPlayLevel) {
+    ladder(1).setHasDoneTutorial();
+    MetaGameManager::getInstance().saveMetaGameData();
+    startFromTheTitle();
+    EXPECT_FALSE(Registry::tutorialInStory);
+    playTheChase();
+    ASSERT_EQ(index(), 2);
+    ASSERT_TRUE(waitFor([] { return hud().skipButton->visible && hud().skipButton->parent(); }, 16.0))
+        << "the skip comes at 14.3 s";
+    tap(*hud().skipButton);
+    std::vector<int> seen;
+    waitFor([&] {
+        if (seen.empty() || seen.back() != index()) seen.push_back(index());
+        return index() == 5;
+    }, 5.0);
+    EXPECT_EQ(seen, (std::vector<int>{2, 5})) << "one level change, no empty level in between";
+    StoryRow row = levelOneRow();
+    row.inputMode = C::GAME;
+    check(row);
+    EXPECT_EQ(Registry::currentState, Registry::gameState) << "no welcome note without the tutorials";
+    EXPECT_TRUE(playing(TC::Level1OpeningCutscene));
+    EXPECT_EQ(hero().currentClip, "default") << "the skip gives him his staff";
+}
+
+TEST_F(StoryWalkTest, TheTutorialFromTheHelpOverlayEndsOnTheTitleAndSavesNothing) {
+    root->showTitle();
+    steps(0.6);
+    auto title = std::dynamic_pointer_cast<TitleState>(Registry::currentState);
+    ASSERT_TRUE(title);
+    tap(*title->helpButton);
+    auto help = std::dynamic_pointer_cast<HelpState>(Registry::currentState);
+    ASSERT_TRUE(help && help->playTutorialButton);
+    tap(*help->playTutorialButton);
+    ASSERT_TRUE(waitFor([] { return Registry::gameState && Registry::currentState == Registry::gameState; }, 5.0));
+    EXPECT_EQ(Registry::difficulty, C::TUTORIAL);
+    ASSERT_EQ(index(), 1);
+    EXPECT_EQ(typeid(*story().script), typeid(LevelTutorialCreator));
+    playTheFirstTutorial();
+    ASSERT_EQ(index(), 2);
+    EXPECT_EQ(typeid(*story().script), typeid(LevelTutorial2Creator));
+    EXPECT_EQ(SoundManager::getCurrentlyPlayingMusic(), "quillsh.mp3");
+    playTheSecondTutorial();
+    EXPECT_TRUE(waitFor([] { return std::dynamic_pointer_cast<TitleState>(Registry::currentState) != nullptr; }, 3.0));
+    EXPECT_EQ(stores->texts.count("KELTOGAMEPROGRESS"), 0u);
+    EXPECT_FALSE(MetaGameManager::getInstance().getMetaGameInformation()->getHasDoneTutorial())
+        << "only the story's first play level marks the tutorial done";
+    const auto game = Registry::gameState;
+    steps(5.0);
+    EXPECT_FALSE(game->initialized()) << "the tutorial's game keeps no hook";
+}
+
+TEST_F(StoryWalkTest, AStoryResumedAtEachIndexRebuildsItWithTheSavedSpellsAndCandies) {
+    struct Row {
+        int saved;
+        int built;
+        std::vector<S> spells;
+        std::vector<S> after;
+    };
+    const std::vector<S> pair = {S::Snowball, S::Floe};
+    const std::vector<S> withJump = {S::Snowball, S::Floe, S::Jump};
+    const std::vector<S> withGale = {S::Snowball, S::Floe, S::Jump, S::Gale};
+    // A story resumed at start-up runs without the tutorials: 3 and 4 become the first play level.
+    const Row rows[] = {{1, 2, pair, pair},         {2, 5, {S::Snowball}, pair}, {4, 5, withJump, pair},
+                        {5, 6, pair, pair},         {6, 7, pair, pair},          {7, 8, withJump, withJump},
+                        {8, 9, withGale, withGale}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "saved at " << r.saved);
+        auto& progress = KeltoProgressManager::getInstance();
+        KeltoProgressObject& record = progress.newGameProgress();
+        record.hasStoryModeProgress = true;
+        record.storyModeLevelIndex = r.saved;
+        record.playerSkills = std::make_shared<SkillList>();
+        for (S kind : r.spells) record.playerSkills->push_back(SkillFactory::newSkill(kind));
+        record.leftScroll = SkillFactory::newSkill(S::Dash);
+        record.rightScroll = SkillFactory::newSkill(S::Rotisserie);
+        record.storyModeHP = 5;
+        ASSERT_TRUE(progress.saveGameProgress());
+        const std::string stored = stores->texts.at("KELTOGAMEPROGRESS");
+        progress.resetForTest();
+        Registry::tutorialInStory = false;   // as after the application starts
+        root->showTitle();                   // which resumes the stored story at once
+        ASSERT_TRUE(Registry::gameState && Registry::currentState == Registry::gameState);
+        steps(0.5);
+        EXPECT_EQ(index(), r.built);
+        EXPECT_EQ(spells(), r.after) << "no extra Jump or Gale";
+        for (int slot = 0; slot < Hud::kSpellSlots; ++slot) {
+            const auto* button = hud().getButtonByIndex(slot);
+            const auto shown = button ? button->getSkill() : nullptr;
+            const auto held = static_cast<std::size_t>(slot) < hero().skillArray.size()
+                                  ? hero().skillArray[static_cast<std::size_t>(slot)]
+                                  : nullptr;
+            EXPECT_EQ(shown.get(), held.get()) << "spell button " << slot;
+        }
+        ASSERT_TRUE(hud().leftScroll && hud().rightScroll);
+        EXPECT_EQ(hud().leftScroll->getSkill().get(), hero().leftScroll.get());
+        EXPECT_EQ(hud().rightScroll->getSkill().get(), hero().rightScroll.get());
+        ASSERT_TRUE(hero().leftScroll && hero().rightScroll);
+        EXPECT_EQ(hero().leftScroll->skillType, S::Dash);
+        EXPECT_EQ(hero().rightScroll->skillType, S::Rotisserie);
+        if (r.built == r.saved + 1) {
+            EXPECT_EQ(stores->texts.at("KELTOGAMEPROGRESS"), stored) << "the rebuilt level is not saved again";
+        } else {
+            EXPECT_EQ(storedIndex(), 4) << "the skipped tutorials' level is new: saved";
+        }
+    }
+}
+
+TEST_F(StoryWalkTest, ALostStoryKeepsItsPositionAndResumesFromTheTitle) {
+    auto& progress = KeltoProgressManager::getInstance();
+    KeltoProgressObject& record = progress.newGameProgress();
+    record.hasStoryModeProgress = true;
+    record.storyModeLevelIndex = 5;
+    record.playerSkills = std::make_shared<SkillList>();
+    for (S kind : {S::Snowball, S::Floe}) record.playerSkills->push_back(SkillFactory::newSkill(kind));
+    ASSERT_TRUE(progress.saveGameProgress());
+    progress.resetForTest();
+    root->showTitle();
+    ASSERT_EQ(index(), 6);
+    hero().takeDamage(hero().hp);
+    ASSERT_TRUE(waitFor([] { return std::dynamic_pointer_cast<StoryLostState>(Registry::currentState) != nullptr; }, 5.0));
+    EXPECT_EQ(storedIndex(), 5) << "the position stays for the next try";
+    tap(*std::dynamic_pointer_cast<StoryLostState>(Registry::currentState)->cover);
+    auto title = std::dynamic_pointer_cast<TitleState>(Registry::currentState);
+    ASSERT_TRUE(title);
+    steps(0.6);
+    tap(*title->storyButton);
+    ASSERT_TRUE(waitFor([] { return Registry::currentState == Registry::gameState; }, 5.0)) << "no intro: a saved story";
+    EXPECT_EQ(index(), 6);
+    EXPECT_EQ(spells(), (std::vector<S>{S::Snowball, S::Floe}));
 }
 
 } // namespace
