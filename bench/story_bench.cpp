@@ -1,10 +1,12 @@
 // The story builder: one level of each story index built as a level change
 // builds it (the builder's three steps: the board, its script, the index's
 // music, HUD steps, grants and note), and the same with the board's floor and
-// walls drawn, as the game screen draws it next.
+// walls drawn, as the game screen draws it next. And one frame of the boss
+// fight's logic on the real shell and game screen, headless and undrawn.
 // Medians: run with --benchmark_filter=Story --benchmark_repetitions=9.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "TestBoard.h"
@@ -12,8 +14,19 @@
 #include "core/Registry.h"
 #include "generation/StoryModeGenerator.h"
 #include "levels/Level.h"
+#include "hud/Hud.h"
+#include "plat/Clock.h"
+#include "plat/Runtime.h"
 #include "plat/Services.h"
+#include "plat/Storage.h"
+#include "plat/Timers.h"
 #include "plat/Tween.h"
+#include "playercharacters/Player.h"
+#include "progress/SavedClasses.h"
+#include "shell/Kelto.h"
+#include "shell/StartupPass.h"
+#include "world/ClickInfo.h"
+#include "world/Conversation.h"
 #include "save/MetaGameManager.h"
 #include "save/MetaGameObject.h"
 #include "states/GameState.h"
@@ -59,9 +72,91 @@ void buildStoryIndex(benchmark::State& state, bool draw) {
     MetaGameManager::getInstance().resetForTest();
 }
 
+constexpr double kFrame = 1.0 / 60.0;
+
+/// One frame of the game's logic as the runtime runs it, without the drawing.
+void logicFrame() {
+    plat::Clock::advance(kFrame);
+    plat::MsTimer::advanceAll(kFrame * 1000);
+    plat::Tweener::advance(kFrame);
+    auto& display = plat::Runtime::get().display();
+    display.scheduler().advanceTime(kFrame);
+    plat::Event enterFrame(plat::RuntimeEvents::EnterFrame);
+    plat::Runtime::get().stage().dispatchEvent(enterFrame);
+}
+
+bool headlessRuntime() {
+    static const bool ok = [] {
+        if (!testboard::loadAtlasesOnce(KELTO_DATA_DIR)) return false;
+        auto& rt = plat::Runtime::get();
+        if (!rt.initialized()) {
+            plat::RuntimeConfig cfg;
+            cfg.headless = true;
+            cfg.realAudio = false;
+            cfg.windowWidth = 320;
+            cfg.windowHeight = 480;
+            if (!rt.init(cfg)) return false;
+            std::atexit([] { plat::Runtime::get().shutdown(); });
+        }
+        registerSavedClasses();
+        return true;
+    }();
+    return ok;
+}
+
+/// The boss fight reached in a story game on the real root: the level built by a level change, its
+/// opening scene moved through line by line, then frames of the fight, the hero stepping east and back
+/// every half second so that the portals spawn and their monsters wake and act.
+void StoryBossFightFrame(benchmark::State& state) {
+    if (!headlessRuntime()) return state.SkipWithError("no generated atlases or no runtime");
+    plat::LocalStore::setBackend(plat::makeMemoryStoreBackend());
+    plat::Tweener::reset();
+    Registry::resetAll();
+    runStartupPass();
+    MetaGameManager::getInstance().newMetaGameInformation();
+    plat::Random::seed(1);
+    auto& display = plat::Runtime::get().display();
+    display.setLogicalSize(320, 480);
+    display.start();
+    auto root = std::make_shared<Kelto>();
+    display.stage().addChild(root);
+    Registry::KELTOMAIN = root.get();
+    Registry::difficulty = Configuration::STORY;
+    Registry::tutorialInStory = false;
+    root->newGame();
+    auto& story = static_cast<StoryModeGenerator&>(*Registry::gameState->generator);
+    story.currentLevelIndex = 12;
+    Registry::gameState->nextLevel();
+    for (int i = 0; i < 60 * 120 && Registry::cutscene && Registry::cutscene->index < 7; ++i) {
+        if (auto c = Registry::gameState->hud->currentConversation();
+            c && !c->isEnded() && Registry::inputMode == Configuration::ADVANCE_CUTSCENE)
+            c->completeCurrentDialogue();
+        logicFrame();
+    }
+    if (!Registry::cutscene || Registry::cutscene->index < 7) {
+        state.SkipWithError("the fight never began");
+    }
+    long frame = 0;
+    bool east = true;
+    for (auto _ : state) {
+        if (++frame % 30 == 0 && Registry::player) {
+            Registry::player->handleClick(ClickInfo{east ? Direction::E : Direction::W, TiltedDirection::TN});
+            east = !east;
+        }
+        logicFrame();
+    }
+    root->removeFromParent(true);
+    Registry::resetAll();
+    plat::Tweener::reset();
+    display.scheduler().purge();
+    display.stop();
+    MetaGameManager::getInstance().resetForTest();
+}
+
 void StoryIndexBuild(benchmark::State& s) { buildStoryIndex(s, false); }
 void StoryIndexBuildAndDraw(benchmark::State& s) { buildStoryIndex(s, true); }
-BENCHMARK(StoryIndexBuild)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StoryIndexBuildAndDraw)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoryIndexBuild)->DenseRange(1, 14)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoryIndexBuildAndDraw)->DenseRange(1, 14)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoryBossFightFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 } // namespace

@@ -37,11 +37,10 @@ protected:
     /// Frames for seconds as the runtime runs them (clocks, timers, tweens, clips and the frame event, so
     /// the HUD types its lines), without drawing them.
     static void step(double seconds) {
-        auto& display = plat::Runtime::get().display();
         for (long i = std::lround(seconds / kFrame); i > 0; --i) {
             frame();
             plat::Event enterFrame(plat::RuntimeEvents::EnterFrame);
-            display.stage().dispatchEvent(enterFrame);
+            plat::Runtime::get().stage().dispatchEvent(enterFrame);
         }
     }
     static std::shared_ptr<Tile> at(int x, int y) { return board().getTileByCoordinates(x, y); }
