@@ -162,6 +162,8 @@ public:
     std::shared_ptr<MapTiles> mapTiles;
     std::shared_ptr<BubblingWater> bubblingWater;
     std::shared_ptr<State> endingState;
+    /// A monster kind this level introduces, shown as a sample on the spell picker; not saved.
+    std::optional<ActorType> monsterGettingAdded;
 
     TileList listOfAvailableTiles;
     TileList listOfLandTiles;

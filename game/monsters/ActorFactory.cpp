@@ -315,8 +315,9 @@ std::shared_ptr<Actor> ActorFactory::newActor(ActorType kind, const std::shared_
     std::shared_ptr<Actor> actor = build(*r);
     Level* level = Registry::level();
     auto monster = std::dynamic_pointer_cast<Monster>(actor);
-    // What a class does when it is made: it joins the level's lists, and a monster makes its attack.
-    if (level) {
+    // What a class does when it is made: it joins the level's lists, and a monster makes its attack. A
+    // fake is a sample shown off the board and joins nothing, or it would take turns on no tile.
+    if (level && !fake) {
         listOnce(level->listOfActors, actor);
         if (monster) listOnce(level->listOfMonsters, monster);
     }

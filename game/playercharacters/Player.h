@@ -101,6 +101,8 @@ public:
     int getNumIceSkills() const { return numIceSkills; }
     int getNumAirSkills() const { return numairSkills; }
     int getNumFireSkills() const { return numFireSkills; }
+    /// The count of one discipline's spells; 0 for the candy and monster disciplines.
+    int numSkillsOfType(DisciplineType discipline) const;
     void resetSkills();
     void removeSkills();
     void resetCooldowns();

@@ -63,6 +63,15 @@ bool Player::hasSkill(SkillType kind) const {
     return std::any_of(skillArray.begin(), skillArray.end(), [kind](const auto& s) { return s && s->skillType == kind; });
 }
 
+int Player::numSkillsOfType(DisciplineType discipline) const {
+    switch (discipline) {
+    case DisciplineType::Ice: return numIceSkills;
+    case DisciplineType::Air: return numairSkills;
+    case DisciplineType::Fire: return numFireSkills;
+    default: return 0;
+    }
+}
+
 void Player::setNumSkills(int ice, int air, int fire) {
     numIceSkills = ice;
     numairSkills = air;

@@ -344,6 +344,13 @@ std::string Skill::assetStringHudFlash() const {
     return "hud_skillicon_" + std::string(skillType ? name(*skillType) : "") + "_glow";
 }
 
+std::string Skill::assetStringSkillPickOn() const {
+    return "hud_skillpick_" + std::string(skillType ? name(*skillType) : "") + "_on";
+}
+std::string Skill::assetStringSkillPickOff() const {
+    return "hud_skillpick_" + std::string(skillType ? name(*skillType) : "") + "_dark";
+}
+
 std::string Skill::assetStringHudDisabled() const {
     std::string tag = name(disciplineType);
     std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

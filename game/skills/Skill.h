@@ -88,6 +88,11 @@ public:
     std::string assetStringHudOff() const;
     std::string assetStringHudFlash() const;
     std::string assetStringHudDisabled() const;
+    /// The spell picker's offer pictures: "hud_skillpick_" + the kind's name + "_on" or "_dark".
+    std::string assetStringSkillPickOn() const;
+    std::string assetStringSkillPickOff() const;
+    /// The one-line description the spell picker shows; empty for spells without one.
+    const std::string& getSkillPickerText() const { return skillPickerText; }
     /// The kind's tag with its underscores as blanks; empty for a skill without a kind.
     std::string toString() const;
     bool get_isDisabled() const { return flagIsDisabled; }

@@ -3,6 +3,7 @@
 #include "../common/Geometry.h"
 #include "../common/Toolkit.h"
 #include "assets/AssetNames.h"
+#include "config/DisplayConstants.h"
 
 #include <cmath>
 
@@ -79,10 +80,12 @@ void paintSpellPickMap(const std::string& file) {
         Rect r;
         uint32_t c;
     };
-    const Area areas[] = {{{77, 103, 57, 57}, 0x3099CF},
-                          {{131, 141, 57, 57}, 0xDA2777},
-                          {{185, 103, 57, 57}, 0xEE8927},
-                          {{120, 367, geo::kLearnButtonW, geo::kLearnButtonH}, 0x2CC12F}};
+    // The three offers (57 x 57, each 6 points below its panel point) and the learn button.
+    using D = kelto::DisplayConstants;
+    const Area areas[] = {{{77, 103, 57, 57}, D::IceColor},
+                          {{131, 141, 57, 57}, D::airColor},
+                          {{185, 103, 57, 57}, D::FireColor},
+                          {{120, 367, geo::kLearnButtonW, geo::kLearnButtonH}, D::AcceptColor}};
     for (int y = 0; y < an::kStageHeight; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
         for (int x = 0; x < an::kStageWidth; ++x) {

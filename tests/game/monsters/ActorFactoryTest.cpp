@@ -197,6 +197,12 @@ TEST(ActorFactory, FakeOrTilelessActorsAreBuiltAndShadowedButNotPlaced) {
         EXPECT_EQ(std::count(s.level().listOfUpdatables.begin(), s.level().listOfUpdatables.end(), rat), 0);
         EXPECT_TRUE(rat->hasShadow());
         EXPECT_EQ(std::count(s.game().listOfUpkeepables.begin(), s.game().listOfUpkeepables.end(), rat), 0);
+        if (fake) {
+            // A sample shown off the board: on none of the level's lists, so it never takes a turn.
+            EXPECT_EQ(std::count(s.level().listOfActors.begin(), s.level().listOfActors.end(), rat), 0);
+            EXPECT_EQ(std::count_if(s.level().listOfMonsters.begin(), s.level().listOfMonsters.end(),
+                                    [&](const auto& m) { return m == rat; }), 0);
+        }
     }
 }
 
