@@ -5,6 +5,7 @@
 #include "ScreenFixture.h"
 #include "actors/Actor.h"
 #include "config/Configuration.h"
+#include "hud/PickSkill.h"
 #include "playercharacters/Player.h"
 #include "plat/Font.h"
 #include "plat/VectorText.h"
@@ -115,9 +116,9 @@ TEST_F(GameOverlayTest, ThePauseClosesOnTheReleaseNotOnThePress) {
     }
 }
 
-// Pictures of the two overlays over a game, drawn headless by the software renderer and written beside
+// Pictures of the two overlays and the spell picker over a game, drawn headless by the software renderer and written beside
 // the generated data for a look; a few sampled pixels say they show what they should.
-TEST_F(GameOverlayTest, HeadlessPicturesOfTheTextLogAndThePause) {
+TEST_F(GameOverlayTest, HeadlessPicturesOfTheTextLogThePauseAndTheSpellPicker) {
     const std::string folder = std::string(KELTO_DATA_DIR) + "/../overlay_pictures";
     std::filesystem::create_directories(folder);
     auto& rt = plat::Runtime::get();
@@ -155,6 +156,25 @@ TEST_F(GameOverlayTest, HeadlessPicturesOfTheTextLogAndThePause) {
     rt.injectTouch(0, plat::TouchPhase::Ended, 160, 400);
     rt.step(0.1);
     EXPECT_EQ(current<GameState>(), game);
+
+    // The spell picker laid over the game with the ice offer selected: offers, grid, learn button, hero.
+    ASSERT_TRUE(Registry::player);
+    Registry::player->setNumSkills(1, 0, 3);
+    auto picker = std::make_shared<PickSkill>([] {});
+    root->addChild(picker);
+    tapAt(PickSkill::kIceX + 28, PickSkill::kIceY + 34);
+    ASSERT_EQ(picker->selectedButton, picker->iceButton.get());
+    step(0.1);
+    frame = rt.readFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->savePng(folder + "/spellpicker.png"));
+    const auto inked = [](uint32_t p) { return p != 0; };
+    const auto greenish = [](uint32_t p) { return ((p >> 8) & 0xFF) > 150 && ((p >> 16) & 0xFF) < 120; };
+    EXPECT_GT(count(*frame, {PickSkill::kIceX, PickSkill::kIceY + 6, 57, 57}, inked), 57 * 57 / 2) << "the ice offer";
+    EXPECT_GT(count(*frame, {PickSkill::kAirX, PickSkill::kAirY + 6, 57, 57}, inked), 57 * 57 / 2) << "the air offer";
+    EXPECT_GT(count(*frame, {PickSkill::kLearnX, PickSkill::kLearnY, 80, 36}, greenish), 80 * 36 / 4) << "the learn button";
+    EXPECT_GT(count(*frame, {8, PickSkill::kGridY + 6, 304, 136}, inked), 304 * 136 / 2) << "the ice grid";
+    picker->removeFromParent(true);
 }
 
 TEST_F(GameOverlayTest, NewTextIsAPlainVectorFieldOfHeight200EvenWhenEmpty) {
