@@ -149,6 +149,15 @@ TEST_F(RecordsTest, EachResetWantsASecondTapWithinTwoSeconds) {
     EXPECT_FALSE(after->resetLadderButton->visible);
     step(1.1);
     EXPECT_TRUE(after->resetLadderButton->visible);
+
+    // A tap where the replaced screen's confirmation stood reaches only the new screen: its own switch
+    // enters its second state, and nothing is reset.
+    EXPECT_EQ(records->resetLadderConfirm->parent(), nullptr);
+    const std::string stored = stores->texts["METAGAMEINFORMATION"];
+    tapAt(records->resetLadderConfirm->x + 78, records->resetLadderConfirm->y + 20);
+    EXPECT_EQ(current<RecordsState>(), after);
+    EXPECT_TRUE(after->resetLadderConfirm->visible);
+    EXPECT_EQ(stores->texts["METAGAMEINFORMATION"], stored);
 }
 
 TEST_F(RecordsTest, ResetAllAfterATitleMuteBringsTheSoundBack) {
@@ -195,7 +204,9 @@ protected:
         for (int n : found) rec.addNoteIndex(n);
         saveRecord();
         records = show<RecordsState>();
+        plat::Audio::clearRecorded();
         tap(records->readFoundNotesButton);
+        EXPECT_EQ(sounds(), std::vector<std::string>{"Click"});
         return current<NoteListState>();
     }
     static std::vector<int> litOf(const NoteListState& grid) {
