@@ -170,8 +170,10 @@ TEST_F(RecordsTest, ResetAllAfterATitleMuteBringsTheSoundBack) {
     tap(title->recordsButton);
     auto records = current<RecordsState>();
     ASSERT_TRUE(records);
+    stores->texts["KELTOGAMEPROGRESS"] = "a game in progress";
     tap(records->resetAllButton);
     tap(records->resetAllConfirm);
+    EXPECT_EQ(stores->texts["KELTOGAMEPROGRESS"], "a game in progress") << "the game in progress is untouched";
     auto fresh = storedNow();
     EXPECT_TRUE(fresh->getSoundSetting() && fresh->getMusicSetting() && fresh->getQuickPlaySetting());
     EXPECT_TRUE(fresh->getNotes().empty());
