@@ -111,7 +111,8 @@ TEST_F(BossFightTest, AHeroDefeatedAfterTheBossLosesNothing) {
     hero().takeDamage(99);
     step(3);
     EXPECT_FALSE(std::dynamic_pointer_cast<StoryLostState>(Registry::currentState)) << "the win stands";
-    EXPECT_TRUE(std::none_of(rootChildren().begin(), rootChildren().end(), [](const auto& c) {
+    const auto children = rootChildren();   // one copy: begin and end of two copies walk off both
+    EXPECT_TRUE(std::none_of(children.begin(), children.end(), [](const auto& c) {
         return std::dynamic_pointer_cast<StoryLostState>(c) != nullptr;
     }));
     step(LevelBossFightCreator::kWhiteFade + LevelBossFightCreator::kWhiteHold);
