@@ -1,14 +1,22 @@
 // The story walked from the title's story button, level by level, through the real shell, game screen
-// and HUD: the chase, the opening cinematic and both tutorial lessons played by taps as a player plays
-// them (wrong directions and board taps refused where a lesson asks for one thing), with the sequence's
-// state checked at each index.
+// and HUD to the credits and the title again: the chase, the opening cinematic, both tutorial lessons,
+// the triggers of the sewer and the cave throne and the boss's opening played by taps as a player plays
+// them (wrong directions and board taps refused where a lesson asks for one thing); the play levels left
+// by a shortcut to their exits and the boss drowned; the sequence's state checked at each index.
 #include <gtest/gtest.h>
 
 #include "StoryWalker.h"
+#include "generation/CaveLevelCreators.h"
 #include "generation/ChaunkoChaseCreator.h"
 #include "generation/GeneratedStoryLevels.h"
+#include "generation/LevelBossFightCreator.h"
+#include "generation/LevelEndingCreator.h"
 #include "generation/LevelOpeningCreator.h"
+#include "generation/LevelSixCreator.h"
 #include "generation/TutorialLevelCreators.h"
+#include "monsters/Argo.h"
+#include "states/CreditsState.h"
+#include "states/TitleState.h"
 #include "skills/TutorialSpells.h"
 #include "progress/KeltoProgressObject.h"
 #include "skills/SkillFactory.h"
@@ -41,8 +49,121 @@ StoryRow levelOneRow() {
             TC::levelOneObjective, 4, true, true};
 }
 
+/// The row of a later index: the first play level's state with this index's script, tileset, music and
+/// spells, saved at the index before.
+StoryRow laterRow(int index, const std::type_info& script, int tileset, const std::string& music,
+                  std::vector<S> spells) {
+    StoryRow row = levelOneRow();
+    row.index = index;
+    row.script = &script;
+    row.tileset = tileset;
+    row.music = music;
+    row.spells = std::move(spells);
+    row.objective = "";
+    row.savedIndex = index - 1;
+    return row;
+}
+
 class StoryWalkTest : public StoryWalk {
 protected:
+    /// Logic frames without drawing, for the long stretches that only run on timers.
+    static void idle(double seconds) {
+        for (long i = std::lround(seconds / kFrame); i > 0; --i) {
+            frame();
+            plat::Event enterFrame(plat::RuntimeEvents::EnterFrame);
+            plat::Runtime::get().stage().dispatchEvent(enterFrame);
+        }
+    }
+    /// The hero set down on (x, y), the camera on him: the shortcut to a trigger's doorstep.
+    static void putHeroOn(int x, int y) {
+        hero().leaveTileAndMoveToNewTile(board().getTileByCoordinates(x, y));
+        hero().adjustBitmap();
+        game().centerCamera();
+    }
+    /// A shortcut through free play: the hero to an exit of the level's last column.
+    static void leaveByAnExit() {
+        const auto exits = board().getEveryTileThat([](const Tile& t) { return t.isAnActiveExit(); });
+        ASSERT_FALSE(exits.empty());
+        const int from = index();
+        const IntPoint e = exits.front()->getCoordinates();
+        ASSERT_TRUE(stepOntoExit(e.ix(), e.iy())) << "index " << from;
+        ASSERT_TRUE(waitForIndex(from + 1));
+    }
+    /// A scene played as a player plays it: every line a tap may move on tapped through, until done holds.
+    static bool tapThroughScene(const std::function<bool()>& done, double limit) {
+        for (double t = 0; t < limit; t += 0.25) {
+            if (done()) return true;
+            const auto c = talk();
+            if (c && !c->isEnded() && Registry::inputMode == C::ADVANCE_CUTSCENE) tapThrough();
+            else steps(0.25);
+        }
+        return done();
+    }
+
+    /// Indices 5 to 14: the Jelly, the generated levels, the sewer's pipe scene, the caves, the throne
+    /// scene and the way back, the boss's opening and fight, the ending, the credits and the title.
+    void playToTheCredits() {
+        const std::vector<S> pair = {S::Snowball, S::Floe};
+        const std::vector<S> withJump = {S::Snowball, S::Floe, S::Jump};
+        const std::vector<S> withGale = {S::Snowball, S::Floe, S::Jump, S::Gale};
+        for (const auto& m : board().getCopyOfMonsterList())
+            if (m->isOfType(ActorType::IntroSlime)) m->die();   // the Jelly knocked into the water
+        leaveByAnExit();
+        check(laterRow(6, typeid(LevelTwoCreator), C::Cellar, "storygameplay.mp3", pair));
+        leaveByAnExit();
+        check(laterRow(7, typeid(LevelThreeCreator), C::Dungeon, "storygameplay.mp3", withJump));
+        leaveByAnExit();
+        check(laterRow(8, typeid(LevelFourCreator), C::Dungeon, "storygameplay.mp3", withGale));
+        leaveByAnExit();
+        check(laterRow(9, typeid(LevelFiveCreator), C::Sewer, kStopped, withGale));
+        leaveByAnExit();
+        StoryRow sewer = laterRow(10, typeid(LevelSixCreator), C::Sewer, kStopped, withGale);
+        sewer.objective = TC::levelSixObjective;
+        check(sewer);
+
+        putHeroOn(23, 9);
+        walk(D::SE);
+        ASSERT_EQ(heroAt(), LevelSixCreator::kTrigger);
+        ASSERT_TRUE(tapThroughScene([] { return index() == 11; }, 60)) << "the fall leads to the caves";
+        check(laterRow(11, typeid(LevelSevenCreator), C::Cave, "gameplay3.mp3", withGale));
+        leaveByAnExit();
+        check(laterRow(12, typeid(LevelEightCreator), C::Cave, "gameplay3.mp3", withGale));
+
+        putHeroOn(17, 11);
+        walk(D::SW);
+        ASSERT_EQ(heroAt(), LevelEightCreator::kTrigger);
+        ASSERT_TRUE(tapThroughScene([] { return Registry::inputMode == C::GAME && Registry::cutscene->index == 10; }, 60));
+        ASSERT_TRUE(board().getTileByCoordinates(6, 5)->isAnActiveExit());
+        ASSERT_TRUE(stepOntoExit(6, 5));
+        ASSERT_TRUE(waitForIndex(13));
+        StoryRow fight = laterRow(13, typeid(LevelBossFightCreator), C::Castle, "argodialogue.mp3", withGale);
+        fight.hudActive = false;
+        check(fight);
+        EXPECT_EQ(hero().hp, hero().maxHp);
+
+        auto& boss = dynamic_cast<LevelBossFightCreator&>(*story().script);
+        ASSERT_TRUE(tapThroughScene([] { return Registry::inputMode == C::GAME && Registry::cutscene->index == 7; }, 90))
+            << "the boss's opening to the fight";
+        EXPECT_EQ(SoundManager::getCurrentlyPlayingMusic(), "finalboss.mp3");
+        ASSERT_TRUE(boss.argo);
+        boss.argo->drown();   // knocked into the water
+        ASSERT_TRUE(waitForIndex(14, 12.0));
+        StoryRow ending = laterRow(14, typeid(LevelEndingCreator), C::Castle, "staffroll.mp3", {});
+        ending.hudActive = false;
+        ending.inputMode = C::ADVANCE_AUTOMATIC;
+        check(ending);
+
+        const auto creditsOn = [] { return std::dynamic_pointer_cast<CreditsState>(Registry::currentState) != nullptr; };
+        for (double t = 0; t < 80 && !creditsOn(); t += 0.5) idle(0.5);
+        ASSERT_TRUE(creditsOn()) << "the ending leads to the credits";
+        EXPECT_TRUE(std::dynamic_pointer_cast<CreditsState>(Registry::currentState)->shouldPlayThankYouShot);
+        EXPECT_FALSE(KeltoProgressManager::getInstance().hasStoryModeProgress()) << "nothing of the story stays saved";
+        EXPECT_EQ(MetaGameManager::getInstance().getMetaGameInformation()->getStoryModeCompletions(), 1);
+        const auto titleOn = [] { return std::dynamic_pointer_cast<TitleState>(Registry::currentState) != nullptr; };
+        for (double t = 0; t < 130 && !titleOn(); t += 0.5) idle(0.5);
+        EXPECT_TRUE(titleOn()) << "and the credits to the title";
+    }
+
     /// Index 1: the shout tapped through, then five steps east past nothing but the chaser.
     void playTheChase() {
         EXPECT_TRUE(playing(TC::ChaunkoChaseOpening));
@@ -205,7 +326,7 @@ protected:
     }
 };
 
-TEST_F(StoryWalkTest, FromTheTitleThroughTheChaseTheOpeningAndBothTutorials) {
+TEST_F(StoryWalkTest, FromTheTitleThroughEveryLevelToTheCreditsAndTheTitle) {
     startFromTheTitle();
     check(kChase);
     playTheChase();
@@ -222,6 +343,7 @@ TEST_F(StoryWalkTest, FromTheTitleThroughTheChaseTheOpeningAndBothTutorials) {
     tap(*note->returnToGameButton);
     steps(0.5);
     EXPECT_TRUE(playing(TC::Level1OpeningCutscene));
+    playToTheCredits();
 }
 
 TEST_F(StoryWalkTest, WithTheTutorialDoneTheSkippedOpeningLeadsStraightToTheFirstPlayLevel) {
@@ -288,7 +410,10 @@ TEST_F(StoryWalkTest, AStoryResumedAtEachIndexRebuildsItWithTheSavedSpellsAndCan
     // A story resumed at start-up runs without the tutorials: 3 and 4 become the first play level.
     const Row rows[] = {{1, 2, pair, pair},         {2, 5, {S::Snowball}, pair}, {4, 5, withJump, pair},
                         {5, 6, pair, pair},         {6, 7, pair, pair},          {7, 8, withJump, withJump},
-                        {8, 9, withGale, withGale}};
+                        {8, 9, withGale, withGale}, {9, 10, withGale, withGale}, {10, 11, withGale, withGale},
+                        {11, 12, withGale, withGale}, {12, 13, withGale, withGale},
+                        // The ending clears only the spells of a hero who walked into it.
+                        {13, 14, withGale, withGale}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "saved at " << r.saved);
         auto& progress = KeltoProgressManager::getInstance();
