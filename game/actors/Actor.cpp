@@ -566,6 +566,12 @@ void Actor::reactToCurrent() {
     SoundManager::play("current");
 }
 
+void Actor::reactToCurrentStunned(Direction direction) {
+    facing = direction;
+    reactToCurrent();
+    stun(1);
+}
+
 void Actor::checkForCurrent() {
     if (getTile() && getTile()->hasCurrent()) reactToCurrent();
 }
@@ -605,9 +611,7 @@ void Actor::getPushed(Direction direction, int distance) {
     auto keep = self();
     movingForcefully = true;
     if (isOnCurrent()) {
-        facing = direction;
-        reactToCurrent();
-        stun(1);
+        reactToCurrentStunned(direction);
         return;
     }
     auto next = tileFrom(getTile(), direction);
@@ -649,13 +653,8 @@ bool Actor::roomToBeForcePushed(Direction direction) {
 
 void Actor::getBlasted(Direction direction, int distance) {
     auto keep = self();
-    if (isOnCurrent()) {
-        facing = direction;
-        reactToCurrent();
-        stun(1);
-    } else {
-        getPushedByPlayer(direction, distance);
-    }
+    if (isOnCurrent()) reactToCurrentStunned(direction);
+    else getPushedByPlayer(direction, distance);
     SoundManager::play("Bump");
 }
 

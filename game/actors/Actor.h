@@ -157,6 +157,8 @@ public:
 
     // ---- Vortexes ----
     void reactToCurrent();
+    /// Struck while on a vortex: faces the blow's direction, reacts to the vortex and is stunned a turn.
+    void reactToCurrentStunned(Direction direction);
     void checkForCurrent();
 
     // ---- What the weight class decides (monsters and kinds refine some) ----

@@ -19,12 +19,6 @@ namespace {
 /// The terms the rule table names, on the owner of a weight object.
 bool openWater(const Tile& t) { return t.isWater() && !t.isWalkable(); }
 
-void faceAndReact(Actor& a, Direction d) {
-    a.facing = d;
-    a.reactToCurrent();
-    a.stun(1);
-}
-
 void forcedMove(Actor& a, Direction d, int n) {
     a.movingForcefully = true;
     a.moveInDirection(d, Actor::NO_TURN, n);
@@ -53,6 +47,24 @@ void spun(Actor& a, Direction d, int n) {
     a.facing = d;
     if (a.isOnCurrent()) a.reactToCurrent();
     else forcedMove(a, d, n);
+}
+
+/// Galed on a vortex it turns and bounces, and the vortex disperses; elsewhere the gale carries it.
+void galed(Actor& a, Direction d) {
+    if (auto t = a.getTile(); t->hasCurrent()) {
+        a.facing = d;
+        a.getBounced();
+        t->disperseAnyCurrent();
+    } else {
+        forcedMove(a, d, Configuration::galePushDistance);
+    }
+}
+
+/// Bumped, a heavy body moves one tile only on floe or while frozen; otherwise the turn goes on.
+void bumpedOnlyWhenLoose(Actor& a, Direction d) {
+    if (a.isOnCurrent()) a.reactToCurrentStunned(d);
+    else if (a.isOnFloe() || a.isFrozen()) a.getPushedByPlayer(d, 1);
+    else a.nextEnemy();
 }
 
 } // namespace
@@ -99,27 +111,19 @@ void Lightweight::getSpun(Direction d) {
 void Lightweight::getSnowballed(Direction d) {
     auto a = owner();
     if (!a) return;
-    if (a->isOnCurrent()) faceAndReact(*a, d);
+    if (a->isOnCurrent()) a->reactToCurrentStunned(d);
     else if (a->roomToBePushed(d)) a->getPushedByPlayer(d, 1);
     else if (a->getTile()->isWater()) a->makeChecks();
 }
 
 void Lightweight::getGaled(Direction d) {
-    auto a = owner();
-    if (!a) return;
-    if (auto t = a->getTile(); t->hasCurrent()) {
-        a->facing = d;
-        a->getBounced();
-        t->disperseAnyCurrent();
-    } else {
-        forcedMove(*a, d, Configuration::galePushDistance);
-    }
+    if (auto a = owner()) galed(*a, d);
 }
 
 void Lightweight::getAttacked(Direction d) {
     auto a = owner();
     if (!a) return;
-    if (a->isOnCurrent()) faceAndReact(*a, d);
+    if (a->isOnCurrent()) a->reactToCurrentStunned(d);
     else a->getPushedByPlayer(d, pushDistance);
 }
 
@@ -156,28 +160,16 @@ void Heavy::getSpun(Direction d) {
 void Heavy::getSnowballed(Direction d) {
     auto a = owner();
     if (!a) return;
-    if (a->isOnCurrent()) faceAndReact(*a, d);
+    if (a->isOnCurrent()) a->reactToCurrentStunned(d);
     else if (a->roomToBePushed(d)) a->getPushedByPlayer(d, 1);
 }
 
 void Heavy::getGaled(Direction d) {
-    auto a = owner();
-    if (!a) return;
-    if (auto t = a->getTile(); t->hasCurrent()) {
-        a->facing = d;
-        a->getBounced();
-        t->disperseAnyCurrent();
-    } else {
-        forcedMove(*a, d, Configuration::galePushDistance);
-    }
+    if (auto a = owner()) galed(*a, d);
 }
 
 void Heavy::getAttacked(Direction d) {
-    auto a = owner();
-    if (!a) return;
-    if (a->isOnCurrent()) faceAndReact(*a, d);
-    else if (a->isOnFloe() || a->isFrozen()) a->getPushedByPlayer(d, 1);
-    else a->nextEnemy();
+    if (auto a = owner()) bumpedOnlyWhenLoose(*a, d);
 }
 
 void Heavy::getAbominationAttacked(Direction d) {
@@ -218,11 +210,7 @@ void SHeavy::getSpun(Direction d) {
 }
 
 void SHeavy::getAttacked(Direction d) {
-    auto a = owner();
-    if (!a) return;
-    if (a->isOnCurrent()) faceAndReact(*a, d);
-    else if (a->isOnFloe() || a->isFrozen()) a->getPushedByPlayer(d, 1);
-    else a->nextEnemy();
+    if (auto a = owner()) bumpedOnlyWhenLoose(*a, d);
 }
 
 void SHeavy::getAbominationAttacked(Direction d) {
@@ -268,7 +256,7 @@ void Flier::getSpun(Direction d) {
 void Flier::getSnowballed(Direction d) {
     auto a = owner();
     if (!a) return;
-    if (a->isOnCurrent()) faceAndReact(*a, d);
+    if (a->isOnCurrent()) a->reactToCurrentStunned(d);
     else if (a->roomToBePushed(d)) a->getPushedByPlayer(d, 1);
     else a->makeChecks();
 }
