@@ -1,6 +1,6 @@
 #pragma once
-// The in-game menu, shown over the game. Stand-in: it can be opened and
-// closed; its buttons and texts arrive with the screens work.
+// The in-game menu, shown over the game: a dimmed cover that takes every
+// touch, closed again by exit().
 #include "states/State.h"
 
 namespace kelto {

@@ -1,6 +1,6 @@
 #pragma once
 // Painters of the two atlases. Each adds its frames to a builder; the atlas
-// tool then fills any name still missing with a marked stand-in and writes.
+// tool then fills any name without art with a marked placeholder and writes.
 #include "../common/Toolkit.h"
 
 #include <string>
@@ -21,7 +21,7 @@ inline constexpr uint32_t kAirColour = 0xE0559A;
 inline constexpr uint32_t kFireColour = 0xFF8A2A;
 uint32_t disciplineColour(int d);
 
-/// A clean stand-in: a rounded tile with the name's initials.
+/// The placeholder: a rounded tile with the name's initials.
 void paintStandIn(cairo_t* cr, double w, double h, const std::string& name);
 
 /// Soft dark ellipse (drop shadow, contact shade).

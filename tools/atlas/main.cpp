@@ -1,6 +1,6 @@
 // Paints one of the two atlases and checks it against the asset list: every
-// exact name present and every clip prefix with enough frames. A name the art
-// has not reached yet gets a marked stand-in so the game still finds it.
+// exact name present and every clip prefix with enough frames. A name without
+// art gets a marked placeholder, so that the game still finds a picture for it.
 #include "Art.h"
 
 #include "assets/AssetNames.h"

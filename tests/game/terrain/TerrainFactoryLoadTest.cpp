@@ -1,5 +1,5 @@
 // The start-up chain over the generated data: font, wall atlas, character
-// atlas; what a damaged data folder does; stand-ins for missing pictures.
+// atlas; what a damaged data folder does; the placeholder for a missing picture.
 #include "terrain/TerrainFactory.h"
 
 #include "plat/Assets.h"
