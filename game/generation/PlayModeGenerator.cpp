@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "config/Configuration.h"
+#include "config/ConfigurationObjects.h"
 #include "core/IntPoint.h"
 #include "core/Registry.h"
 #include "core/Utils.h"
@@ -11,10 +12,21 @@
 #include "levels/Tile.h"
 #include "plat/Services.h"
 #include "progress/KeltoProgressManager.h"
+#include "playercharacters/Player.h"
+#include "score/Score.h"
+#include "services/Conversations.h"
 #include "services/HudMessages.h"
+#include "services/Screens.h"
 #include "services/Service.h"
+#include "services/SpellGrants.h"
 #include "services/UpkeepList.h"
+#include "skills/Skill.h"
+#include "skills/SkillFactory.h"
 #include "sound/SoundManager.h"
+#include "states/GameState.h"
+#include "states/NoteState.h"
+#include "texts/TextConversations.h"
+#include "world/Conversation.h"
 
 namespace kelto {
 
@@ -22,6 +34,29 @@ namespace {
 /// The start tile's six neighbours and the two tiles that close the start area towards the strip.
 constexpr IntPoint kStartArea[] = {IntPoint(6, 5), IntPoint(6, 4), IntPoint(7, 5), IntPoint(7, 6), IntPoint(6, 6),
                                    IntPoint(5, 5), IntPoint(5, 4), IntPoint(7, 4), IntPoint(7, 7)};
+
+using C = Configuration;
+using TC = TextConversations;
+
+/// The hero's spells stop at five.
+constexpr std::size_t kMostSpells = 5;
+/// Madness's grant table: its budget, the draws that keep going while more than 2 is left, and the
+/// chance of an ultimate at each draw.
+constexpr int kMadnessBudget = 5;
+constexpr int kMadnessBudgetFloor = 2;
+constexpr double kMadnessUltimateChance = 0.3;
+constexpr int kMadnessMostSpellsInADraw = 5;
+
+/// The score goal of the running game; -1 when it has none.
+int scoreGoal() { return Registry::gameState ? Registry::gameState->currentGameScoreGoal : -1; }
+
+/// A one-off conversation that hands the board back (input mode GAME) when it ends.
+void playLines(const std::vector<Dialogue>& lines) {
+    Service<Conversations>::get().playConversation(std::make_shared<Conversation>(lines, C::GAME));
+}
+
+/// Puts a welcome note over the game screen without replacing it.
+void showIntroNote(int intro) { Service<Screens>::get().switchState(std::make_shared<NoteState>(intro), false); }
 
 /// A tile drawn at random from the level's available tiles; none when there is none left.
 std::shared_ptr<Tile> pickAvailable(const Level& level) {
@@ -33,6 +68,110 @@ PlayModeGenerator::PlayModeGenerator()
     : availableTilesets(Configuration::allTilesets.begin(), Configuration::allTilesets.end()) {
     makeLevel();
 }
+
+void PlayModeGenerator::getSkills() {
+    const Player* hero = Registry::player;
+    if (!hero || hero->skillArray.size() >= kMostSpells) return;
+    const std::vector<int> table = getCorrectSkillDistribution();
+    const auto entry = static_cast<std::size_t>(currentLevelIndex - 1);
+    if (currentLevelIndex < 1 || entry >= table.size()) return;
+    const int n = table[entry];
+    if (n == -1) {
+        getRandomUltimate();
+        return;
+    }
+    for (int i = 0; i < n && hero->skillArray.size() < kMostSpells; ++i) getRandomSkill();
+}
+
+std::vector<int> PlayModeGenerator::getCorrectSkillDistribution() const {
+    const auto table = [](const auto& t) { return std::vector<int>(t.begin(), t.end()); };
+    switch (Registry::difficulty) {
+    case C::EASY: return table(C::easyModeSkillDistribution);
+    case C::NORMAL:
+    case C::PLACEMENT: return table(C::normalModeSkillDistribution);
+    case C::HARD: return table(C::hardModeSkillDistribution);
+    case C::MASTER: return table(C::masterModeSkillDistribution);
+    case C::MADNESS: return drawMadnessSkillDistribution();
+    default: return {};
+    }
+}
+
+std::vector<int> PlayModeGenerator::drawMadnessSkillDistribution() {
+    std::vector<int> table;
+    int budget = kMadnessBudget;
+    while (budget > kMadnessBudgetFloor) {
+        if (plat::Random::next() < kMadnessUltimateChance) {
+            table.push_back(-1);
+            budget -= 1;
+        } else {
+            const int n = Utils::randomInt(kMadnessMostSpellsInADraw);
+            table.push_back(n);
+            budget -= n;
+        }
+    }
+    return table;
+}
+
+void PlayModeGenerator::getRandomSkill() { Service<SpellGrants>::get().giveRandomSkill(); }
+void PlayModeGenerator::getRandomUltimate() { Service<SpellGrants>::get().giveRandomUltimate(); }
+
+void PlayModeGenerator::grantPlayerItems() {
+    Player* hero = Registry::player;
+    if (!hero) return;
+    std::vector<SkillType> candidates;
+    for (SkillType kind : ConfigurationObjects::candySkillKinds)
+        if (!hero->hasSkill(kind)) candidates.push_back(kind);
+    // A candy of its own for the hero: the listed candy objects are shared by every game, and a
+    // candy carries its owner and cast state through the game and its save.
+    if (const auto kind = Utils::randomElement(candidates))
+        if (auto candy = SkillFactory::newSkill(*kind)) hero->acquireScroll(candy);
+}
+
+void PlayModeGenerator::levelOpeningConversation() {
+    const bool firstLevel = currentLevelIndex == 1;
+    if (Registry::difficulty == C::PLACEMENT) {
+        if (firstLevel) showIntroNote(C::placementModeIntroNote);
+    } else if (scoreGoal() <= 0) {
+        if (firstLevel) playPracticeModeIntro();
+    } else if (firstLevel) {
+        showIntroNote(C::playModeIntroNote);
+    } else {
+        playAppropriateScoreDialogue();
+    }
+}
+
+void PlayModeGenerator::playAppropriateScoreDialogue() {
+    const Score* score = Registry::score();
+    if (!score) return;
+    const double goal = scoreGoal();
+    const double points = score->getScore();
+    if (points > 0.75 * goal && !score->hasAchieved75Percent) playRandomScoreDialogue(75);
+    else if (points > 0.5 * goal && !score->hasAchieved50Percent) playRandomScoreDialogue(50);
+    else if (points > 0.25 * goal && !score->hasAchieved25Percent) playRandomScoreDialogue(25);
+}
+
+void PlayModeGenerator::playRandomScoreDialogue(int percentage) {
+    Score* score = Registry::score();
+    const std::vector<const TC::Conversation*>* tier = nullptr;
+    static const std::vector<const TC::Conversation*> quarter = {&TC::Argo25Percent1, &TC::Argo25Percent2,
+                                                                 &TC::Argo25Percent3, &TC::Argo25Percent4,
+                                                                 &TC::Argo25Percent5, &TC::Argo25Percent6};
+    static const std::vector<const TC::Conversation*> half = {&TC::Argo50Percent1, &TC::Argo50Percent2,
+                                                              &TC::Argo50Percent3, &TC::Argo50Percent4,
+                                                              &TC::Argo50Percent5, &TC::Argo50Percent6};
+    static const std::vector<const TC::Conversation*> threeQuarters = {
+        &TC::Argo75Percent1, &TC::Argo75Percent2, &TC::Argo75Percent3,
+        &TC::Argo75Percent4, &TC::Argo75Percent5, &TC::Argo75Percent6};
+    switch (percentage) {
+    case 25: tier = &quarter; if (score) score->hasAchieved25Percent = true; break;
+    case 50: tier = &half; if (score) score->hasAchieved50Percent = true; break;
+    case 75: tier = &threeQuarters; if (score) score->hasAchieved75Percent = true; break;
+    default: return;
+    }
+    playLines(**Utils::randomElement(*tier));
+}
+
+void PlayModeGenerator::playPracticeModeIntro() { playLines(TC::practiceModeIntro); }
 
 void PlayModeGenerator::preCreateLevel() {
     Registry::inputMode = Configuration::GAME;

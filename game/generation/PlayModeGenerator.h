@@ -34,18 +34,39 @@ public:
     /// The saved board, unchanged: the game screen takes it over.
     std::shared_ptr<Level> loadLevel(std::shared_ptr<Level> saved) override { return saved; }
     bool isStoryMode() const override { return false; }
+    /// The first level's spell grant; the game screen calls it once the hero stands on the board.
     void grantPlayerSkills() override { getSkills(); }
-    void grantPlayerItems() override {}
+    /// The starting candy: one of the candy kinds the hero holds no spell of, at random.
+    void grantPlayerItems() override;
     /// The next level: a new board, built again while some free tile is cut off from the start; the
     /// opening line and the music come once, for the board that is kept.
     std::shared_ptr<Level> createLevel() override;
 
     // ---- What a level adds around its board ----
-    /// The spell grant of the current level; on levels after the first it is made while the first board
-    /// of the level is built. The base grants nothing.
-    virtual void getSkills() {}
-    /// What opens the level, once, for the kept board. The base opens with nothing.
-    virtual void levelOpeningConversation() {}
+    /// The spell grant of the current level by the mode's table: n random normal spells, or one random
+    /// ultimate for -1; none once the hero holds five spells. On levels after the first it is made
+    /// while the first board of the level is built.
+    virtual void getSkills();
+    /// The mode's grant table (entry i for level i + 1): Easy, Normal (and placement), Hard and Master
+    /// have their own, Madness draws a new one at every call, any other mode has none.
+    std::vector<int> getCorrectSkillDistribution() const;
+    /// Madness's table: from a budget of 5, while more than 2 is left, -1 (with a chance of 0.3, costing
+    /// 1) or a count of 0 to 4 spells (costing that count).
+    static std::vector<int> drawMadnessSkillDistribution();
+    void getRandomSkill();
+    void getRandomUltimate();
+    /// What opens the level, once, for the kept board: the placement note or the ranked welcome note
+    /// on level 1, the practice welcome on level 1 of a game without a goal, the taunt check on later
+    /// levels of a ranked game.
+    virtual void levelOpeningConversation();
+    /// At most one of the villain's taunts, for the highest quarter of the goal the points have passed
+    /// (strictly) whose taunt has not been played in this game.
+    void playAppropriateScoreDialogue();
+    /// Flags the tier (25, 50 or 75) as played and plays one of its six taunts at random; the flag
+    /// stands even when the HUD drops the line for a running one. Any other tier does nothing.
+    void playRandomScoreDialogue(int percentage);
+    /// The mentor's short welcome to a practice game.
+    void playPracticeModeIntro();
 
     // ---- Building one level ----
     /// The level counter up by one, a new level made current, the monster count and lists emptied.

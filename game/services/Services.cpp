@@ -110,6 +110,8 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void initScoreText() override {}
     void updateScore() override {}
 
+    void giveRandomSkill() override {}
+    void giveRandomUltimate() override {}
     void giveSpecificSkill(SkillType) override {}
     void giveStoryModeStartingSkills() override {}
 

@@ -402,10 +402,14 @@ int GameState::currentSegments() const { return score ? score->currentSegments :
 
 // ---- Results ----
 
-void GameState::showLevelEnd() {
-    auto end = std::make_shared<LevelEndState>();
-    Service<Screens>::get().switchState(end, false);
-    end->init();
+void GameState::showLevelEnd() { stackOverlay(std::make_shared<LevelEndState>()); }
+
+void GameState::stackOverlay(const std::shared_ptr<State>& overlay) {
+    // The menu may be open over the game (its area answers in every mode): it goes first, so that it
+    // is not left on the root under the overlay.
+    Service<Screens>::get().returnToGameState();
+    Service<Screens>::get().switchState(overlay, false);
+    overlay->init();
 }
 
 // ---- The game in progress ----

@@ -219,9 +219,9 @@ public:
 
     // ---- Spell grants and lines ----
     /// A new spell of a normal kind the hero does not hold yet, at random; none when he holds all six.
-    void giveRandomSkill();
+    void giveRandomSkill() override;
     /// A new ultimate spell of a random kind; in Madness none while he holds one.
-    void giveRandomUltimate();
+    void giveRandomUltimate() override;
     void giveSpecificSkill(SkillType kind) override;
     /// The hero's spells cleared, then a new Snowball and a new Floe.
     void giveStoryModeStartingSkills() override;
@@ -229,6 +229,9 @@ public:
     bool playerHasUltimate() const;
     /// One of Argo's six opening lines, at random.
     void playRandomIntroDialogue() override;
+    /// Makes the game the screen on top again (a menu open over it leaves the root), then stacks the
+    /// overlay over it and starts it: how the level-end and end-of-game overlays open.
+    void stackOverlay(const std::shared_ptr<State>& overlay);
 
     // ---- ProgressHooks: the hero is Registry's player, the score this game's ----
     std::optional<StoryHeroState> storyHero() const override;

@@ -221,6 +221,8 @@ void ServiceRecorder::makeNumbersVisible() { log("makeNumbersVisible"); }
 void ServiceRecorder::makeNumbersInvisible() { log("makeNumbersInvisible"); }
 void ServiceRecorder::initScoreText() { log("initScoreText"); }
 void ServiceRecorder::updateScore() { log("updateScore"); }
+void ServiceRecorder::giveRandomSkill() { log("giveRandomSkill"); }
+void ServiceRecorder::giveRandomUltimate() { log("giveRandomUltimate"); }
 void ServiceRecorder::giveSpecificSkill(SkillType kind) { log(std::string("giveSpecificSkill ") + name(kind)); }
 void ServiceRecorder::giveStoryModeStartingSkills() { log("giveStoryModeStartingSkills"); }
 

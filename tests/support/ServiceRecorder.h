@@ -191,6 +191,8 @@ public:
     void initScoreText() override;
     void updateScore() override;
     // SpellGrants
+    void giveRandomSkill() override;
+    void giveRandomUltimate() override;
     void giveSpecificSkill(SkillType kind) override;
     void giveStoryModeStartingSkills() override;
     // DialogueBox: logged; the text log is kept in textLog.

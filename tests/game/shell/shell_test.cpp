@@ -17,6 +17,7 @@
 #include "shell/Startup.h"
 #include "states/GameState.h"
 #include "states/MenuState.h"
+#include "states/NoteState.h"
 #include "states/TitleState.h"
 
 namespace kelto {
@@ -90,9 +91,13 @@ protected:
         root->onAdded();
         plat::Assets::processDeferred();
         plat::Assets::processDeferred();
-        // The title, or the saved play game its resume test went on with at once.
-        ASSERT_TRUE(std::dynamic_pointer_cast<TitleState>(Registry::currentState) ||
-                    std::dynamic_pointer_cast<GameState>(Registry::currentState));
+        // The title, or the saved play game its resume test went on with at once (under the welcome
+        // note of a first level built afresh).
+        ASSERT_TRUE(std::dynamic_pointer_cast<TitleState>(Registry::currentState) || gameUp());
+    }
+    static bool gameUp() {
+        return std::dynamic_pointer_cast<GameState>(Registry::currentState) ||
+               (Registry::gameState && std::dynamic_pointer_cast<NoteState>(Registry::currentState));
     }
     static std::string store(const std::string& name) { return plat::LocalStore::load(name).value_or(""); }
     static void storePlayProgress(int version) {
@@ -122,7 +127,7 @@ TEST_F(StartedRoot, StartUpChecksTheSaveVersionThenTheTitleHoldsTheStoredGame) {
     // holds no board, so the game starts afresh at the saved difficulty and saves its own first level.
     storePlayProgress(Kelto::kCurrentVersion);
     start();
-    EXPECT_TRUE(std::dynamic_pointer_cast<GameState>(Registry::currentState));
+    EXPECT_TRUE(gameUp());
     ASSERT_TRUE(KeltoProgressManager::getInstance().gameProgress);
     EXPECT_TRUE(KeltoProgressManager::getInstance().hasPlayModeProgress());
     EXPECT_EQ(Registry::difficulty, Configuration::HARD);

@@ -27,6 +27,9 @@
 #include "services/Service.h"
 #include "shell/Kelto.h"
 #include "sound/SoundManager.h"
+#include "hud/Hud.h"
+#include "states/GameState.h"
+#include "states/NoteState.h"
 #include "states/State.h"
 #include "support/ServiceRecorder.h"
 #include "terrain/TerrainFactory.h"
@@ -169,6 +172,21 @@ protected:
         auto stored = meta.metaGameInformation;
         meta.metaGameInformation = keep;
         return stored;
+    }
+
+    /// The running game is on the root and on top, or under the welcome note of its first level.
+    static bool gameShown() {
+        const auto& game = Registry::gameState;
+        if (!game || !game->parent()) return false;
+        return Registry::currentState == game || std::dynamic_pointer_cast<NoteState>(Registry::currentState);
+    }
+    /// Drops what opens the running game's first level (the welcome note, the practice line), so that
+    /// it neither covers the game nor types into the dialogue box while a test looks at something else.
+    static void quietOpening() {
+        const auto& game = Registry::gameState;
+        if (!game) return;
+        if (auto note = std::dynamic_pointer_cast<NoteState>(Registry::currentState)) note->exit();
+        if (game->hud) game->hud->setCurrentConversation(nullptr);
     }
 
     template <class S>

@@ -38,6 +38,7 @@ protected:
         saveRecord();
         Registry::difficulty = Configuration::EASY;   // a game that opens without dialogue
         root->newGame();
+        quietOpening();
         game = Registry::gameState;
         recorder->install();   // the overlays' calls to the game's HUD and turn engine are recorded
         recorder->clearCalls();

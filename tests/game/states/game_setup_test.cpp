@@ -10,6 +10,7 @@
 #include "monsters/Monster.h"
 #include "score/Score.h"
 #include "hud/TextFeed.h"
+#include "states/NoteState.h"
 
 namespace kelto::test {
 namespace {
@@ -52,7 +53,10 @@ TEST_F(GameTest, InitPicksTheBuilderGoalAndHeroTileByDifficultyRankAndLadder) {
         const IntPoint want = r.onStartTile ? board().start : IntPoint(6, 5);
         EXPECT_EQ(at.ix(), want.ix());
         EXPECT_EQ(at.iy(), want.iy());
-        EXPECT_EQ(Registry::currentState, g);
+        // A ranked or placement game's first level opens with its welcome note over the game.
+        const bool welcomed = r.difficulty == C::PLACEMENT || (r.ranked && r.goal > 0);
+        if (welcomed) EXPECT_TRUE(std::dynamic_pointer_cast<NoteState>(Registry::currentState));
+        else EXPECT_EQ(Registry::currentState, g);
         EXPECT_TRUE(g->initialized());
     }
 }

@@ -193,7 +193,7 @@ TEST_F(HubTest, PlayStartsTheLaddersGameAndWipesTheSavedGames) {
         EXPECT_EQ(Registry::difficulty, r.difficulty);
         EXPECT_EQ(Registry::rankedGame, r.ranked);
         EXPECT_EQ(Registry::inputMode, C::GAME);
-        ASSERT_TRUE(current<GameState>());
+        ASSERT_TRUE(gameShown());
         EXPECT_NE(Registry::gameState, finished);
         EXPECT_TRUE(finished->initialized()) << "the finished game is not destroyed a second time";
         EXPECT_EQ(sounds(), std::vector<std::string>{"Click"});
@@ -219,7 +219,7 @@ TEST_F(HubTest, OpenedFromTheTitleItResumesASavedPlayGameAtOnce) {
         Registry::rankedGame = !r.ranked;
         plat::Audio::clearRecorded();
         show<PlayHubState>();
-        ASSERT_TRUE(current<GameState>());
+        ASSERT_TRUE(gameShown());
         EXPECT_EQ(Registry::rankedGame, r.ranked);
         EXPECT_EQ(sounds(), std::vector<std::string>{}) << "no click";
         EXPECT_TRUE(KeltoProgressManager::getInstance().hasPlayModeProgress()) << "nothing wiped";

@@ -23,8 +23,9 @@ protected:
         ScreenTest::SetUp();
         storedRecord();
         saveRecord();
-        Registry::difficulty = Configuration::EASY;   // a game that opens without dialogue
+        Registry::difficulty = Configuration::EASY;
         root->newGame();
+        quietOpening();   // a game that goes on without dialogue
         game = Registry::gameState;
         recorder->install();   // the boxes' calls to the game's HUD are recorded
     }

@@ -195,7 +195,7 @@ TEST_F(RecordsTest, BackBuildsATitleThatRunsItsResumeTest) {
     plat::Audio::clearRecorded();
     tap(records->backButton);
     EXPECT_EQ(sounds().front(), "backButtonPress");
-    EXPECT_TRUE(current<GameState>()) << "the title's resume test went on through the hub";
+    EXPECT_TRUE(gameShown()) << "the title's resume test went on through the hub";
 }
 
 class GridTest : public ScreenTest {

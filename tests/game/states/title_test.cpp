@@ -153,7 +153,7 @@ TEST_F(TitleTest, TheResumeTestByWhatIsSavedAndByOpener) {
             switch (then) {
             case Then::Waits: EXPECT_EQ(current<TitleState>(), title); break;
             case Then::GameFromHub:
-                ASSERT_TRUE(current<GameState>());
+                ASSERT_TRUE(gameShown());
                 EXPECT_TRUE(Registry::rankedGame);
                 EXPECT_EQ(Registry::inputMode, C::GAME);
                 break;
