@@ -100,6 +100,7 @@ TEST_F(HudRender, ThreeMomentsOfAGame) {
     start(C::NORMAL);
     ASSERT_TRUE(settle());
     run(14);
+    emptyHanded();
     Hud& hud = *game().hud;
     auto fresh = picture("fresh_game");
     ASSERT_TRUE(fresh);

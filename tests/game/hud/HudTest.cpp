@@ -76,6 +76,7 @@ protected:
         start(C::NORMAL);
         ASSERT_TRUE(settle());
         run(14);   // any opening line has ended
+        emptyHanded();
     }
 };
 
@@ -128,7 +129,8 @@ TEST_F(TallHudGame, ThePiecesStackInTheirOrderAtTheirPlaces) {
                                                        {h.rightestButton.get(), {261, 424}}};
     for (auto [button, at] : buttons) {
         EXPECT_EQ(button->offset, IntPoint(at.ix(), at.iy() + a));
-        EXPECT_FALSE(button->visible) << "built empty";
+        // The first level's spells fill the buttons from the middle; the others are built empty.
+        EXPECT_EQ(button->visible, button->getSkill() != nullptr);
     }
     EXPECT_EQ(h.leftScroll->offset, IntPoint(21, 378 + a));
     EXPECT_EQ(h.rightScroll->offset, IntPoint(261, 377 + a));
@@ -221,6 +223,7 @@ TEST_F(HudGame, TheRouterByModePieceActivityAndFrost) {
         start(C::NORMAL);
         ASSERT_TRUE(settle());
         run(14);
+        emptyHanded();
         Hud& h = hud();
         auto spell = giveSpell(SkillType::Snowball);
         auto candy = giveCandy(SkillType::Floe);

@@ -133,6 +133,17 @@ public:
     }
 
     static GameState& game() { return *Registry::gameState; }
+    /// Takes the first level's grants away: the hero holds no spell and no candy, and the HUD's spell
+    /// and candy buttons are empty.
+    static void emptyHanded() {
+        Player& h = *Registry::player;
+        for (auto* slot : {&h.rightScroll, &h.leftScroll})
+            if (*slot) {
+                game().hud->removeScroll(slot->get());
+                slot->reset();
+            }
+        h.resetSkills();
+    }
     static Player& hero() { return *Registry::player; }
     static Level& board() { return *game().level; }
 

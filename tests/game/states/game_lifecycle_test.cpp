@@ -46,6 +46,7 @@ int occurrences(const std::vector<std::shared_ptr<Upkeepable>>& list, const Upke
 
 TEST_F(GameTest, AResumedGameHasItsSpellsInOrderAndEachCandyOnItsOwnSide) {
     start(C::NORMAL, true);
+    emptyHanded();
     const SkillType kinds[] = {SkillType::Jump, SkillType::Snowball, SkillType::Gale};
     for (SkillType k : kinds) hero().giveSkill(SkillFactory::newSkill(k));
     hero().leftScroll = SkillFactory::newSkill(SkillType::Floe);
@@ -200,7 +201,9 @@ TEST_F(GameTest, RestartAndTearDown) {
     EXPECT_EQ(g->currentGameScoreGoal, 60);
     ASSERT_TRUE(Registry::player);
     EXPECT_NE(Registry::player, firstHero.get()) << "a new hero";
-    EXPECT_TRUE(hero().skillArray.empty()) << "who owes the old one nothing";
+    // The new hero holds his own first-level grant, nothing of the old one's.
+    EXPECT_EQ(hero().skillArray.size(), 3u);
+    for (const auto& s : hero().skillArray) EXPECT_EQ(s->getOwner(), hero().self()) << "who owes the old one nothing";
     EXPECT_NE(g->score, firstScore);
     EXPECT_EQ(g->generator->currentLevelIndex, 1);
     EXPECT_TRUE(g->initialized());

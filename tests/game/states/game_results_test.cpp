@@ -240,6 +240,7 @@ TEST_F(GameTest, EachLevelsKillsAreAddedToTheLifetimeCountOnce) {
 
 TEST_F(GameTest, GrantsGiveNewSpellsOfTheRightKinds) {
     start(C::HARD);
+    emptyHanded();
     GameState& g = game();
     Player& h = hero();
     const SkillType five[] = {SkillType::Dash, SkillType::Snowball, SkillType::Flames, SkillType::Rotisserie,
