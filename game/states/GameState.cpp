@@ -159,6 +159,11 @@ void GameState::chooseGenerator() {
     const bool tableMode =
         d == Configuration::EASY || d == Configuration::NORMAL || d == Configuration::HARD || d == Configuration::MASTER;
     if (tableMode) currentGameScoreGoal = Registry::rankedGame ? ladder : -1;
+    if (playModeBuilder && (tableMode || d == Configuration::PLACEMENT || d == Configuration::MADNESS)) {
+        generator.reset();
+        level.reset();
+        generator = playModeBuilder();
+    }
 }
 
 void GameState::prepFirstGame() {

@@ -88,6 +88,9 @@ public:
     /// Seconds of the win flash's fade and of the wait between the win line and the win screen.
     static constexpr double kWinFlashSeconds = 0.7;
     static constexpr double kWinLineSeconds = 3.0;
+    /// When set, the level builder of every play-mode game (tools that choose their own monster mix);
+    /// the goal still follows the difficulty.
+    static inline std::function<std::shared_ptr<Generator>()> playModeBuilder;
 
     // ---- Life cycle ----
     /// Sets up a game: the builder and the goal by the difficulty, then a saved play game resumed or the
