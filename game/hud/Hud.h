@@ -96,6 +96,7 @@ public:
     /// The front frame tinted; board taps and spell buttons do nothing; tap-to-continue hidden.
     void becomeInactive() override;
     bool isActive() const override { return active; }
+    /// Off: no touch reaches the HUD or any of its pieces.
     void setTouchable(bool on) override { touchable = on; }
     void makeTapToContinueTextVisible() override;
     void makeTapToContinueTextInvisible() override;
@@ -211,7 +212,6 @@ public:
     int shownScore() const;
 
     bool active = false;
-    bool touchable = true;
     std::shared_ptr<TextFeed> textFeed;
 
     std::shared_ptr<plat::Image> hudBack;

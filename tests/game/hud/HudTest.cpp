@@ -531,3 +531,20 @@ TEST_F(HudGame, MonsterInformationIsTheKindsOwnOrTheRats) {
 }
 
 } // namespace kelto::test
+
+namespace kelto::test {
+
+TEST_F(HudGame, AnUntouchableHudLetsNoTouchReachItsPieces) {
+    Hud& h = hud();
+    auto candy = giveCandy(SkillType::Floe);
+    h.setTouchable(false);
+    tapOn(*h.rightScroll->bitmap);
+    tapOn(*h.menuButton->bitmap);
+    EXPECT_EQ(hero().currentSkill, nullptr);
+    EXPECT_FALSE(std::dynamic_pointer_cast<MenuState>(Registry::currentState));
+    h.setTouchable(true);
+    tapOn(*h.rightScroll->bitmap);
+    EXPECT_EQ(hero().currentSkill, candy);
+}
+
+} // namespace kelto::test
