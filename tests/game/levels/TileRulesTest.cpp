@@ -12,6 +12,10 @@
 #include "plat/Tween.h"
 #include "save/MetaGameManager.h"
 #include "skills/Skill.h"
+#include "monsters/Slime.h"
+#include "playercharacters/Player.h"
+#include "states/GameState.h"
+#include "support/HarnessTurns.h"
 #include "support/Scenario.h"
 #include "config/Configuration.h"
 #include "terrain/Flame.h"
@@ -118,6 +122,38 @@ TEST(TileRules, AFloeMeltingUnderAMonsterLetsItsWeightDecide) {
     EXPECT_EQ(s.messages(), (Strings{"Rat died", "Brute died"}));
     // Two drownings side by side: the mark moved from the first tile to the second.
     EXPECT_EQ(s.board(), Scenario::normalize(". ~ ~m"));
+}
+
+TEST(TileRules, AFloeMeltingOnLandLeavesWhoStandsThereAsTheyWere) {
+    {
+        // A flattened jelly keeps to its own slot and stands up when its time is out.
+        Scenario s(". .fs .");
+        auto jelly = std::static_pointer_cast<Slime>(s.piece(1, 0));
+        jelly->slimeTimer = 2;
+        s.tile(1, 0)->getFloe()->remainingLifetime = 1;
+        s.act(nullptr, [&] { s.turnUpkeep(); });
+        EXPECT_FALSE(s.tile(1, 0)->hasFloe());
+        EXPECT_TRUE(s.tile(1, 0)->isActorFree()) << "the flat jelly is walked over, not stood in";
+        EXPECT_EQ(s.tile(1, 0)->getSlime(), jelly);
+        s.act(nullptr, [&] { s.turnUpkeep(); });
+        EXPECT_FALSE(jelly->flattened);
+        EXPECT_EQ(s.at(1, 0), jelly);
+    }
+    {
+        // The hero on it at the close of a turn keeps the torch, and the turn closes once.
+        Scenario s(".fK .h .R");
+        HarnessTurns engine(s);
+        auto hero = s.hero();
+        s.tile(0, 0)->getFloe()->remainingLifetime = 1;
+        const auto flame = s.tile(1, 0)->getFlame();
+        const int lifetime = flame->remainingLifetime;
+        s.game().torchHolders.clear();
+        s.game().passTurn();
+        EXPECT_EQ(flame->remainingLifetime, lifetime - 1) << "one upkeep";
+        EXPECT_EQ(engine.turns, 0) << "no turn closed inside the close";
+        EXPECT_EQ(s.game().torchHolders, std::vector<std::shared_ptr<Actor>>{hero});
+        EXPECT_EQ(s.at(0, 0), hero);
+    }
 }
 
 TEST(TileRules, VortexOnlyWhereNothingForbidsIt) {
