@@ -176,9 +176,11 @@ std::shared_ptr<Tile> Player::getReturnTile() const {
         for (const auto& n : start->getNeighboringTiles())
             if (freeOfActorsAndFlames(n)) return n;
     // Start and neighbours all taken: the nearest land tile he can stand on, column by column at a tie.
+    // A floe over water is no such tile: it melts under him.
     std::shared_ptr<Tile> best;
     int bestDistance = std::numeric_limits<int>::max();
-    for (const auto& t : level->getEveryTileThat([](const Tile& t) { return t.isSafeToWalkTo() && t.hasNoFire(); })) {
+    const auto standable = [](const Tile& t) { return t.isTile && t.isSafeToWalkTo() && t.hasNoFire(); };
+    for (const auto& t : level->getEveryTileThat(standable)) {
         const int d = Utils::getDistance(t->getCoordinates(), level->start);
         if (d < bestDistance) {
             bestDistance = d;

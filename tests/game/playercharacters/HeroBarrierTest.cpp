@@ -177,6 +177,10 @@ TEST(HeroBarrier, TheReturnTileIsTheStartOrItsFirstFreeNeighbourOrTheNearestFree
             .R .R . .
             .R .R .R .
             . .R .R .)", 0, 2},
+        {"start and ring taken: free land before a nearer floe over water", R"(
+            .R .R ~f .
+            .R .R .R .R
+            .R .R .R .R)", 3, 0},
         {"start on the board's edge, its outer neighbours off the board", ".R .\n", 1, 0},
         {"start and ring taken, no free land", ".R .R\n .R .R .R\n ~ .R .R", -1, -1},
     };
