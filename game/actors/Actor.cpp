@@ -515,12 +515,12 @@ void Actor::checkForSlimes() {
     if (!slime) return;
     if (shouldGetBouncedBySlimes()) {
         slime->bounce(*this);
-    } else if (isOfType(ActorType::Yeti)) {
-        slime->die();
-        nextEnemy();
-    } else {
-        nextEnemy();
+        return;
     }
+    if (isOfType(ActorType::Yeti)) slime->die();
+    // A landing from a bounce has only visited the tile: the actor staying there now stands in it.
+    if (tile->isActorFree()) AddActorToTile(tile);
+    nextEnemy();
 }
 
 void Actor::checkForWater() {

@@ -170,6 +170,8 @@ void Slime::bounce(Actor& actor) {
     auto keep = self();
     auto keepActor = actor.self();
     if (bouncedActor.lock().get() == &actor) {
+        // Its action ends here; a landing from a bounce has only visited the tile, so it takes its place.
+        if (const auto& tile = actor.getTile(); tile && tile->isActorFree()) actor.AddActorToTile(tile);
         actor.nextEnemy();
         return;
     }

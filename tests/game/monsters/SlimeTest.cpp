@@ -141,6 +141,26 @@ TEST(SlimeSpringboard, WhatLandsOnAFlatJellyIsLaunchedTwoTilesAndTheJellyStandsU
     }
 }
 
+TEST(SlimeSpringboard, WhoLandsOnAFlatJellyWithoutBeingLaunchedStandsInTheTilesSlot) {
+    {
+        // A wall beside the jelly turns the launch back; a squid throws the rat onto the jelly again,
+        // which launches no one twice in a turn: the rat's landing ends on the jelly's tile.
+        Scenario s("~q .R .s #");
+        auto rat = s.at(1, 0);
+        s.act(rat, [&] { rat->moveInDirection(Direction::E, Actor::PASS_WHEN_CLEAR); });
+        EXPECT_EQ(s.board(), Scenario::normalize("~q . .sR #"));
+        EXPECT_EQ(s.at(2, 0), rat);
+    }
+    {
+        // An actor that jellies do not launch lands on one and stays there.
+        Scenario s(".G:E . .s .");
+        auto king = s.at(0, 0);
+        s.act(king, [&] { king->getBounced(); });
+        EXPECT_EQ(s.board(), Scenario::normalize(". . .sG ."));
+        EXPECT_EQ(s.at(2, 0), king);
+    }
+}
+
 TEST(SlimeSpringboard, AJellyWhoseTileIsTakenStaysFlatUntilTheTileIsClear) {
     Scenario s(".sK . .\n. . .");
     auto jelly = s.tile(0, 0)->getSlime();
