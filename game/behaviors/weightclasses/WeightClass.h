@@ -215,7 +215,7 @@ public:
     void getGaled(Direction) override {}
     void getAttacked(Direction direction) override;
     void getAbominationAttacked(Direction direction) override;
-    void checkForWater() override {}
+    void checkForWater() override;
     bool canSpin(Direction) override;
     bool canBeAttacked(Direction) override { return true; }
     std::string dialogue;

@@ -445,6 +445,12 @@ void CutsceneBehavior::getAbominationAttacked(Direction) {
     if (auto a = owner()) a->nextEnemy();
 }
 
+void CutsceneBehavior::checkForWater() {
+    // Nothing on the water takes a scene character, but the check ends its move: a walk that ends on a
+    // vortex or a flat jelly still hands its torch on.
+    if (auto a = owner()) a->nextEnemy();
+}
+
 bool CutsceneBehavior::canSpin(Direction) {
     flagSpinHalted = true;
     return false;

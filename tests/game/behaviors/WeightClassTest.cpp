@@ -332,13 +332,13 @@ TEST(WeightClass, TheWaterCheck) {
         {"cover on open water: hands back", "~C", 0, water(), "~C", {}, true},
     };
     for (const Cell& c : cells) run(c);
-    // The squid and the scene characters do nothing, not even hand the torch back.
-    for (const char* fixture : {"~q", "~G"}) {
+    // The squid does nothing, not even hand the torch back; a scene character stays and hands it back.
+    for (const auto& [fixture, holders] : {std::pair{"~q", 1u}, std::pair{"~G", 0u}}) {
         Scenario s(fixture);
         auto a = s.piece(0, 0);
         s.game().addTorch(a);
         a->checkForWater();
-        EXPECT_EQ(s.game().torchHolders.size(), 1u) << fixture;
+        EXPECT_EQ(s.game().torchHolders.size(), holders) << fixture;
         EXPECT_EQ(s.board(), Scenario::normalize(fixture)) << fixture;
     }
 }

@@ -120,6 +120,17 @@ TEST(SceneActors, TheChaserClosesInAndThenWaitsBesideTheHero) {
     EXPECT_EQ(s.emptied, 7) << "every turn gave the torch up once";
 }
 
+TEST(SceneActors, TheChaserEndsItsTurnWhereItsStepHasTrouble) {
+    // Its weight class has no water rule of its own; the checks at the end of its step still end its turn.
+    Scenario s(". .v . . .K");
+    auto chaser = ActorFactory::newActor(A::ChaseChaunko, s.tile(0, 0));
+    chaser->awake = true;
+    s.act(chaser, [&] { chaser->takeTurn(); });
+    EXPECT_EQ(s.at(1, 0), chaser) << "a walk onto a vortex stands on it";
+    EXPECT_EQ(s.emptied, 1);
+    EXPECT_TRUE(s.game().torchHolders.empty());
+}
+
 TEST(SceneActors, ClipsAndWakefulness) {
     Scenario s(". . . . . .");
     auto king = ActorFactory::newActor(A::King, s.tile(0, 0));
