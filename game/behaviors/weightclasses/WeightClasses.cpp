@@ -447,8 +447,8 @@ void CutsceneBehavior::getAbominationAttacked(Direction) {
 
 void CutsceneBehavior::checkForWater() {
     // Nothing on the water takes a scene character, but the check ends its move: a walk that ends on a
-    // vortex or a flat jelly still hands its torch on.
-    if (auto a = owner()) a->nextEnemy();
+    // vortex hands its torch on, and a bounce that lands it on water leaves it standing in the slot.
+    if (auto a = owner()) reseat(*a);
 }
 
 bool CutsceneBehavior::canSpin(Direction) {

@@ -120,15 +120,34 @@ TEST(SceneActors, TheChaserClosesInAndThenWaitsBesideTheHero) {
     EXPECT_EQ(s.emptied, 7) << "every turn gave the torch up once";
 }
 
-TEST(SceneActors, TheChaserEndsItsTurnWhereItsStepHasTrouble) {
-    // Its weight class has no water rule of its own; the checks at the end of its step still end its turn.
-    Scenario s(". .v . . .K");
-    auto chaser = ActorFactory::newActor(A::ChaseChaunko, s.tile(0, 0));
-    chaser->awake = true;
-    s.act(chaser, [&] { chaser->takeTurn(); });
-    EXPECT_EQ(s.at(1, 0), chaser) << "a walk onto a vortex stands on it";
-    EXPECT_EQ(s.emptied, 1);
-    EXPECT_TRUE(s.game().torchHolders.empty());
+TEST(SceneActors, AMoveThatEndsInTroubleEndsTheirTurnWhereTheyStand) {
+    // Water never takes a scene character; the checks at the end of its move still end its turn.
+    struct Row {
+        const char* what;
+        const char* board;
+        A kind;   // made at (0, 0)
+        std::function<void(Actor&)> move;
+    };
+    const Row rows[] = {
+        {"the chaser walks onto a vortex", ". .v . . . .K", A::ChaseChaunko,
+         [](Actor& a) {
+             a.awake = true;
+             a.takeTurn();
+         }},
+        {"the king is bounced onto open water", ". . ~ .", A::King,
+         [](Actor& a) {
+             a.facing = Direction::E;
+             a.getBounced();
+         }},
+    };
+    for (const Row& r : rows) {
+        Scenario s(r.board);
+        auto actor = ActorFactory::newActor(r.kind, s.tile(0, 0));
+        s.act(actor, [&] { r.move(*actor); });
+        EXPECT_EQ(s.at(r.kind == A::King ? 2 : 1, 0), actor) << r.what;
+        EXPECT_EQ(s.emptied, 1) << r.what;
+        EXPECT_TRUE(s.game().torchHolders.empty()) << r.what;
+    }
 }
 
 TEST(SceneActors, ClipsAndWakefulness) {
