@@ -1,8 +1,9 @@
 // The story builder: one level of each story index built as a level change
 // builds it (the builder's three steps: the board, its script, the index's
 // music, HUD steps, grants and note), and the same with the board's floor and
-// walls drawn, as the game screen draws it next. And one frame of the boss
-// fight's logic on the real shell and game screen, headless and undrawn.
+// walls drawn, as the game screen draws it next. And one frame of the logic of
+// the opening cinematic and of the boss fight on the real shell and game
+// screen, headless and undrawn.
 // Medians: run with --benchmark_filter=Story --benchmark_repetitions=9.
 #include <benchmark/benchmark.h>
 
@@ -104,11 +105,10 @@ bool headlessRuntime() {
     return ok;
 }
 
-/// The boss fight reached in a story game on the real root: the level built by a level change, its
-/// opening scene moved through line by line, then frames of the fight, the hero stepping east and back
-/// every half second so that the portals spawn and their monsters wake and act.
-void StoryBossFightFrame(benchmark::State& state) {
-    if (!headlessRuntime()) return state.SkipWithError("no generated atlases or no runtime");
+/// A story game on the real root with the level of this index built by a level change from the one
+/// before it; none when the runtime or the data is missing.
+std::shared_ptr<Kelto> startStoryAt(int index) {
+    if (!headlessRuntime()) return nullptr;
     plat::LocalStore::setBackend(plat::makeMemoryStoreBackend());
     plat::Tweener::reset();
     Registry::resetAll();
@@ -125,12 +125,48 @@ void StoryBossFightFrame(benchmark::State& state) {
     Registry::tutorialInStory = false;
     root->newGame();
     auto& story = static_cast<StoryModeGenerator&>(*Registry::gameState->generator);
-    story.currentLevelIndex = 12;
+    story.currentLevelIndex = index - 1;
     Registry::gameState->nextLevel();
+    return root;
+}
+
+void endStory(const std::shared_ptr<Kelto>& root) {
+    auto& display = plat::Runtime::get().display();
+    root->removeFromParent(true);
+    Registry::resetAll();
+    plat::Tweener::reset();
+    display.scheduler().purge();
+    display.stop();
+    MetaGameManager::getInstance().resetForTest();
+}
+
+/// Whether a line waits for a tap that moves it on; then it is completed, as a player's tap does.
+void tapThroughLine() {
+    if (auto c = Registry::gameState->hud->currentConversation();
+        c && !c->isEnded() && Registry::inputMode == Configuration::ADVANCE_CUTSCENE)
+        c->completeCurrentDialogue();
+}
+
+/// The opening cinematic as it plays from its build: the black cover and its captions, the pan down the
+/// hall, the arrival through the teleporter and the first lines, 21 s of frames in all.
+void StoryOpeningFrame(benchmark::State& state) {
+    const auto root = startStoryAt(2);
+    if (!root) return state.SkipWithError("no generated atlases or no runtime");
+    for (auto _ : state) {
+        tapThroughLine();
+        logicFrame();
+    }
+    endStory(root);
+}
+
+/// The boss fight reached in a story game on the real root: the level built by a level change, its
+/// opening scene moved through line by line, then frames of the fight, the hero stepping east and back
+/// every half second so that the portals spawn and their monsters wake and act.
+void StoryBossFightFrame(benchmark::State& state) {
+    const auto root = startStoryAt(13);
+    if (!root) return state.SkipWithError("no generated atlases or no runtime");
     for (int i = 0; i < 60 * 120 && Registry::cutscene && Registry::cutscene->index < 7; ++i) {
-        if (auto c = Registry::gameState->hud->currentConversation();
-            c && !c->isEnded() && Registry::inputMode == Configuration::ADVANCE_CUTSCENE)
-            c->completeCurrentDialogue();
+        tapThroughLine();
         logicFrame();
     }
     if (!Registry::cutscene || Registry::cutscene->index < 7) {
@@ -145,18 +181,14 @@ void StoryBossFightFrame(benchmark::State& state) {
         }
         logicFrame();
     }
-    root->removeFromParent(true);
-    Registry::resetAll();
-    plat::Tweener::reset();
-    display.scheduler().purge();
-    display.stop();
-    MetaGameManager::getInstance().resetForTest();
+    endStory(root);
 }
 
 void StoryIndexBuild(benchmark::State& s) { buildStoryIndex(s, false); }
 void StoryIndexBuildAndDraw(benchmark::State& s) { buildStoryIndex(s, true); }
 BENCHMARK(StoryIndexBuild)->DenseRange(1, 14)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoryIndexBuildAndDraw)->DenseRange(1, 14)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoryOpeningFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * 21);
 BENCHMARK(StoryBossFightFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 } // namespace

@@ -8,18 +8,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "../states/GameFixture.h"
+#include "actors/Actor.h"
 #include "generation/StoryLevelCreator.h"
 #include "generation/StoryModeGenerator.h"
 #include "hud/Hud.h"
 #include "hud/HudButton.h"
 #include "hud/HudScrollButton.h"
 #include "hud/SegmentIndicator.h"
+#include "monsters/Slime.h"
+#include "monsters/Squid.h"
 #include "skills/Skill.h"
 #include "states/TitleState.h"
 #include "ui/Button.h"
@@ -107,6 +111,48 @@ public:
     static void walk(Direction d) {
         tapToward(d);
         settle();
+        expectOneActorPerTile();
+    }
+
+    /// Whether two actors may stand on this tile of this index, as the story lays them on purpose:
+    /// Chaunko brought in over the hidden hero on the opening's teleporter, the Jelly's hidden pillar
+    /// under the hero on (6, 8) of the second tutorial, and the hidden pillars that wall the first
+    /// tutorial's candy tile in over the pillars that stood there.
+    static bool mayShare(int storyIndex, IntPoint at, const std::vector<const Actor*>& actors) {
+        const auto all = [&](auto&& pred) { return std::all_of(actors.begin(), actors.end(), pred); };
+        const auto heroOrKind = [](ActorType kind) {
+            return [kind](const Actor* a) { return a == Registry::player || a->isOfType(kind); };
+        };
+        const int tutorial = Registry::difficulty == Configuration::TUTORIAL ? storyIndex + 2 : storyIndex;
+        if (actors.size() != 2) return false;
+        if (tutorial == 2 && at == IntPoint(11, 13)) return all(heroOrKind(ActorType::Chaunko));
+        if (tutorial == 4 && at == IntPoint(6, 8)) return all(heroOrKind(ActorType::Pillar));
+        const IntPoint aroundTheCandy[] = {{20, 11}, {21, 12}, {21, 13}, {20, 13}, {19, 12}, {19, 11}};
+        if (tutorial == 3 && std::find(std::begin(aroundTheCandy), std::end(aroundTheCandy), at) != std::end(aroundTheCandy))
+            return all([](const Actor* a) { return a->isOfType(ActorType::Pillar); });
+        return false;
+    }
+    /// No tile holds two actors in its solid slot (a flattened Jelly and a squid keep slots of their
+    /// own) outside the places the story means.
+    static void expectOneActorPerTile() {
+        if (!Registry::gameState || !Registry::gameState->level) return;
+        std::map<const Tile*, std::vector<const Actor*>> standing;
+        const auto seat = [&](const Actor* a) {
+            const auto t = a ? a->getTile() : nullptr;
+            if (!t || a->isDead() || static_cast<const Actor*>(t->getSlime().get()) == a ||
+                static_cast<const Actor*>(t->getSquid().get()) == a) return;
+            auto& on = standing[t.get()];
+            if (std::find(on.begin(), on.end(), a) == on.end()) on.push_back(a);
+        };
+        for (const auto& a : board().listOfActors) seat(a.get());
+        seat(Registry::player);
+        for (const auto& [tile, actors] : standing) {
+            if (actors.size() < 2) continue;
+            const IntPoint at = tile->getCoordinates();
+            if (mayShare(index(), at, actors)) continue;
+            ADD_FAILURE() << actors.size() << " actors on (" << at.ix() << ", " << at.iy() << ") at story index "
+                          << index();
+        }
     }
     /// Waits for the level after this one (the hero's exit or a script's fade).
     static bool waitForIndex(int next, double limit = 20.0) {
@@ -174,6 +220,7 @@ public:
     /// Checks the state of the row's index.
     void check(const StoryRow& row) {
         SCOPED_TRACE(testing::Message() << "story index " << row.index);
+        expectOneActorPerTile();
         ASSERT_EQ(index(), row.index);
         ASSERT_TRUE(story().script);
         EXPECT_EQ(typeid(*story().script), *row.script);
