@@ -184,8 +184,8 @@ TEST_F(HudGame, TheMapsGiveNoDirectionUnderAnyControl) {
 }
 
 TEST_F(HudGame, TheRouterByModePieceActivityAndFrost) {
-    enum class Piece { Board, Spell, Candy, Menu };
-    enum class Outcome { Walks, SpellArmed, CandyArmed, MenuOpens, LineCompleted, Nothing };
+    enum class Piece { Board, Spell, Candy, Menu, Skip };
+    enum class Outcome { Walks, SpellArmed, CandyArmed, MenuOpens, SkipStarts, LineCompleted, Nothing };
     struct Row {
         int mode;
         Piece piece;
@@ -205,14 +205,23 @@ TEST_F(HudGame, TheRouterByModePieceActivityAndFrost) {
         {C::GAME, Piece::Candy, true, true, {O::CandyArmed}},
         {C::GAME, Piece::Menu, false, false, {O::MenuOpens}},
         {C::GAME, Piece::Menu, true, false, {O::MenuOpens}},
+        {C::GAME, Piece::Menu, true, true, {O::MenuOpens}},
+        {C::GAME, Piece::Skip, true, false, {O::SkipStarts}},
+        {C::GAME, Piece::Skip, false, false, {O::SkipStarts}},
+        {C::GAME, Piece::Skip, true, true, {O::SkipStarts}},
         {C::CUTSCENE, Piece::Board, true, false, {O::LineCompleted}},
         {C::CUTSCENE, Piece::Spell, true, false, {O::LineCompleted}},
         {C::CUTSCENE, Piece::Candy, true, false, {O::CandyArmed, O::LineCompleted}},
         {C::CUTSCENE, Piece::Board, true, true, {}},
+        {C::CUTSCENE, Piece::Skip, true, false, {O::SkipStarts, O::LineCompleted}},
+        {C::CUTSCENE, Piece::Menu, false, false, {O::MenuOpens}},
         {C::ADVANCE_CUTSCENE, Piece::Board, true, false, {O::LineCompleted}},
         {C::REQUIRED_HUD, Piece::Board, true, false, {O::Nothing}},
         {C::REQUIRED_HUD, Piece::Spell, true, false, {O::SpellArmed}},
         {C::REQUIRED_DIRECTION, Piece::Spell, true, false, {O::Nothing}},
+        {C::REQUIRED_DIRECTION, Piece::Board, true, false, {O::Nothing}},
+        {C::REQUIRED_TILTED_DIRECTION, Piece::Board, true, false, {O::Nothing}},
+        {C::REQUIRED_TILTED_DIRECTION, Piece::Candy, false, false, {O::CandyArmed}},
         {C::ADVANCE_AUTOMATIC, Piece::Board, true, false, {O::Walks}},
         {C::ADVANCE_AUTOMATIC, Piece::Spell, true, false, {O::Nothing}},
     };
@@ -235,6 +244,7 @@ TEST_F(HudGame, TheRouterByModePieceActivityAndFrost) {
         Registry::inputMode = r.mode;
         if (!r.active) h.becomeInactive();
         if (r.frozen) hero().addEffect(StatusType::Frozen, 1);
+        if (r.piece == Piece::Skip) h.makeSkipSceneVisible();
         const auto tileBefore = hero().getTile();
         const auto logBefore = game().textLogRecord;
 
@@ -243,6 +253,7 @@ TEST_F(HudGame, TheRouterByModePieceActivityAndFrost) {
         case Piece::Spell: tapOn(*h.middleButton->bitmap); break;
         case Piece::Candy: tapOn(*h.rightScroll->bitmap); break;
         case Piece::Menu: tapOn(*h.menuButton->bitmap); break;
+        case Piece::Skip: tapOn(*h.skipButton); break;
         }
         settle(5);
         const auto& has = r.outcomes;
@@ -251,6 +262,7 @@ TEST_F(HudGame, TheRouterByModePieceActivityAndFrost) {
         EXPECT_EQ(hero().currentSkill == spell, expects(O::SpellArmed));
         EXPECT_EQ(hero().currentSkill == candy, expects(O::CandyArmed));
         EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<MenuState>(Registry::currentState)), expects(O::MenuOpens));
+        EXPECT_EQ(static_cast<bool>(h.skipFade), expects(O::SkipStarts));
         EXPECT_EQ(line->currentTextIndex >= line->currentTextLength() - 1, expects(O::LineCompleted));
         EXPECT_EQ(line->currentDialogueIndex, 0) << "one touch never skips a line";
         const int unfrozen = countIn(game().textLogRecord, "Unfrozen") - countIn(logBefore, "Unfrozen");
@@ -545,6 +557,44 @@ TEST_F(HudGame, AnUntouchableHudLetsNoTouchReachItsPieces) {
     h.setTouchable(true);
     tapOn(*h.rightScroll->bitmap);
     EXPECT_EQ(hero().currentSkill, candy);
+}
+
+} // namespace kelto::test
+
+namespace kelto::test {
+
+TEST_F(HudGame, HiddenButtonsAndTheBannerTakeNoTouches) {
+    Hud& h = hud();
+    auto& stage = plat::Runtime::get().display().stage();
+    const auto hitsInside = [&](const plat::DisplayObject& piece) {
+        const auto [x, y] = middleOf(piece);
+        const plat::DisplayObject* hit = stage.hitTest(x, y);
+        const auto* sprite = dynamic_cast<const plat::Sprite*>(&piece);
+        return hit == &piece || (sprite && sprite->contains(hit));
+    };
+
+    // A used candy's button is hidden but keeps its candy: a tap where it stood arms nothing.
+    auto candy = giveCandy(SkillType::Floe);
+    const auto used = h.rightScroll;
+    ASSERT_TRUE(hitsInside(*used->bitmap));
+    h.clearRightScroll();
+    EXPECT_EQ(used->getSkill(), candy);
+    EXPECT_FALSE(hitsInside(*used->bitmap));
+    tapOn(*used->bitmap);
+    EXPECT_EQ(hero().currentSkill, nullptr);
+
+    // An empty spell button is hidden too; the HUD's frame takes the touch, so every touch lands in the HUD.
+    ASSERT_FALSE(h.middleButton->visible);
+    const auto [mx, my] = middleOf(*h.middleButton->bitmap);
+    const plat::DisplayObject* underButton = stage.hitTest(mx, my);
+    EXPECT_TRUE(underButton == &h || h.contains(underButton));
+
+    // The banner over the board lets a tap through to whatever lies beneath it.
+    h.playObjectiveText(TC::levelOneObjective, 0);
+    run(0.6);
+    ASSERT_GT(h.objectiveText->textField->alpha(), 0.5f);
+    EXPECT_FALSE(hitsInside(*h.objectiveText->textField));
+    EXPECT_FALSE(hitsInside(*h.objectiveText->quad));
 }
 
 } // namespace kelto::test

@@ -300,3 +300,38 @@ TEST_F(GameTest, TheOpeningTauntIsOneOfArgosSix) {
 }
 
 } // namespace kelto::test
+
+namespace kelto::test {
+
+TEST_F(GameTest, TheWhiteFlashFadesAndLeavesAndTheHeroSqueaks) {
+    start(C::NORMAL);
+    ASSERT_TRUE(settle());
+    GameState& g = game();
+    g.playGenericScreenFlash();
+    auto flash = std::dynamic_pointer_cast<plat::Quad>(g.getChildAt(g.numChildren() - 1));
+    ASSERT_TRUE(flash) << "on top of the game screen";
+    EXPECT_EQ(flash->color, 0xFFFFFFu);
+    EXPECT_FLOAT_EQ(flash->width(), 320.0f);
+    EXPECT_FLOAT_EQ(flash->height(), static_cast<float>(stage::height()));
+    EXPECT_FLOAT_EQ(flash->alpha(), 1.0f);
+    run(0.6);
+    EXPECT_EQ(flash->parent(), &g);
+    run(0.15);
+    EXPECT_EQ(flash->parent(), nullptr) << "gone when its 0.7 s fade ends, unlike the win flash";
+
+    Player& h = hero();
+    const float restY = h.sprite()->y;
+    const int boardPieces = board().spriteBitmap->numChildren();
+    plat::Audio::clearRecorded();
+    g.keltoSqueaks();
+    EXPECT_EQ(board().spriteBitmap->numChildren(), boardPieces + 1) << "the floating exclamation mark";
+    int meows = 0;
+    for (const auto& c : plat::Audio::recorded()) meows += c.op == "effect" && c.path.find("Meow!") != std::string::npos;
+    EXPECT_EQ(meows, 1);
+    run(0.1);
+    EXPECT_LT(h.sprite()->y, restY) << "he hops";
+    run(1);
+    EXPECT_FLOAT_EQ(h.sprite()->y, restY) << "and lands where he stood";
+}
+
+} // namespace kelto::test
