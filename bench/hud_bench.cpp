@@ -6,7 +6,9 @@
 //   HudFrame/draw:  the drawing of that frame (software renderer at the player's 360 x 640);
 //   HudFrame/step:  the runtime's whole step, both together.
 //
-// The counter "pictures" is the number of pictures and fills handed to the renderer per frame.
+// The counter "pictures" is the number of pictures and fills handed to the renderer in the last
+// frame; "draws" is the drawing calls SDL received per drawn frame (pictures of one page in a row
+// go out together, and a cached layer is one copy).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -141,6 +143,8 @@ void HudFrame(benchmark::State& state, Part part) {
         draw();
     }
     int pictures = 0;
+    long frames = 0;
+    const long callsBefore = plat::RenderContext::drawCalls();
     for (auto _ : state) {
         switch (part) {
         case Part::Logic: scene.logic(); break;
@@ -149,15 +153,21 @@ void HudFrame(benchmark::State& state, Part part) {
             scene.logic();
             state.ResumeTiming();
             draw();
+            ++frames;
             break;
-        case Part::Step: runtime.step(kFrame); break;
+        case Part::Step:
+            runtime.step(kFrame);
+            ++frames;
+            break;
         }
     }
+    const long calls = plat::RenderContext::drawCalls() - callsBefore;
     pictures = picturesOf(stage, 1.0f);
     runtime.stage().removeEventListener(typing);
     plat::destroyRenderer(renderer);
     SDL_FreeSurface(surface);
     state.counters["pictures"] = pictures;
+    if (frames > 0) state.counters["draws"] = static_cast<double>(calls) / static_cast<double>(frames);
 }
 
 } // namespace

@@ -24,6 +24,11 @@ RenderContext::CacheCounts& counts() {
     return c;
 }
 
+long& calls() {
+    static long n = 0;
+    return n;
+}
+
 bool& plainDrawing() {
     static bool plain = false;
     return plain;
@@ -259,6 +264,8 @@ void RenderContext::setPlainDrawing(bool plain) { plainDrawing() = plain; }
 
 RenderContext::CacheCounts RenderContext::cacheCounts() { return counts(); }
 
+long RenderContext::drawCalls() { return calls(); }
+
 RenderContext::RenderContext(SDL_Renderer* r) : r_(r) {
     SDL_GetRendererOutputSize(r, &outW_, &outH_);
     SDL_RenderGetScale(r, &scaleX_, &scaleY_);
@@ -334,6 +341,7 @@ void RenderContext::push(SDL_Texture* t, const float (&xs)[4], const float (&ys)
 void RenderContext::flush() {
     issuePendingCopy();
     if (!verts_.empty()) {
+        ++calls();
         SDL_RenderGeometry(r_, batchTex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
     }
@@ -368,6 +376,7 @@ void RenderContext::drawQuad(const DisplayObject::Matrix& m, float w, float h, u
             // Opaque: the same pixels as the stretched white picture, without the stretch.
             SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
+            ++calls();
             SDL_RenderFillRect(r_, &part);
             SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
             return;
@@ -382,6 +391,7 @@ void RenderContext::drawQuad(const DisplayObject::Matrix& m, float w, float h, u
         const SDL_Rect src = cut ? SDL_Rect{0, 0, part.w, part.h} : SDL_Rect{0, 0, 1, 1};
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
+        ++calls();
         SDL_RenderCopy(r_, t, &src, &part);
         return;
     }
@@ -429,6 +439,7 @@ void RenderContext::issuePendingCopy() {
     pendingCopy_ = nullptr;
     const DeviceScale device(r_, scaleX_, scaleY_);
     const SDL_Rect all{0, 0, outW_, outH_};
+    ++calls();
     SDL_RenderCopy(r_, cache, &all, &all);
 }
 

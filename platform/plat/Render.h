@@ -72,6 +72,8 @@ public:
         long made = 0;
     };
     static CacheCounts cacheCounts();
+    /// Drawing calls handed to SDL (batched geometry, fills and copies) since the process started.
+    static long drawCalls();
 
 private:
     void push(SDL_Texture* t, const float (&xs)[4], const float (&ys)[4], const float (&us)[4],

@@ -126,6 +126,38 @@ TEST(RenderPixels, TexturesShareTheirBitmapsPixels) {
     SDL_FreeSurface(target);
 }
 
+// Pictures of one page in a row go out in one call; another page, or a fill between them, starts
+// a new one.
+TEST(RenderPixels, ConsecutivePicturesOfOnePageGoOutInOneCall) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+    auto a = Texture::fromBitmap(*Bitmap::blank(4, 4, 0xFF3366CC));
+    auto b = Texture::fromBitmap(*Bitmap::blank(4, 4, 0xFFCC6633));
+    struct Row {
+        const char* pages;   // a, b: a picture of that page; q: an opaque fill
+        long calls;
+    };
+    const Row rows[] = {{"aaa", 1}, {"aaab", 2}, {"aaaba", 3}, {"aqa", 3}, {"", 0}};
+    for (const Row& row : rows) {
+        Stage stage(64, 16);
+        float x = 0;
+        for (const char* p = row.pages; *p; ++p, x += 5) {
+            std::shared_ptr<DisplayObject> piece;
+            if (*p == 'q') piece = std::make_shared<Quad>(4, 4, 0xFFFFFF);
+            else piece = std::make_shared<Image>(*p == 'a' ? a : b);
+            piece->x = x;
+            stage.addChild(piece);
+        }
+        clearToStageColor(r, stage);
+        const long before = RenderContext::drawCalls();
+        renderTree(r, stage);
+        EXPECT_EQ(RenderContext::drawCalls() - before, row.calls) << row.pages;
+    }
+    destroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
 // Flattened sprites drawn from their caches give the pixels of plain drawing: nested, under a
 // translucent parent, with translucent quads cut by the edge, on two renderers in turn, and
 // without a clear first (no cache then); a renderer destroyed first takes its caches along.
