@@ -322,6 +322,8 @@ void Hud::skipGoToNextLevel() {
     }
     plat::Tweener::reset();
     showSegmentIndicator();
+    // A skipped cinematic never reaches its own fade, which would show the digits it hid again.
+    makeNumbersVisible();
     Registry::cutscene.reset();
     conversation.reset();
     // Active and untinted: the HUD takes board taps again and looks it.

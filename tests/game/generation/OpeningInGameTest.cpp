@@ -1,6 +1,7 @@
 // The opening cinematic in a running story game: the skip-scene button, which
 // is nowhere before 14.3 s and then leads to the next level in one change with
-// the hero shown and holding his staff, and the fade of the exit scene, which
+// the hero shown and holding his staff and the score digits that the opening
+// hid shown again, and the fade of the exit scene, which
 // takes every touch while the MENU key still opens the menu over it, until the
 // level change closes that menu.
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@ TEST_F(OpeningInGameTest, TheSkipButtonOnlyComesAtFourteenSecondsAndThenLeadsToT
     EXPECT_FALSE(hud().skipFade);
     EXPECT_TRUE(rootQuads().empty()) << "nothing of the opening lies on the root";
     EXPECT_TRUE(hud().active);
+    EXPECT_TRUE(hud().scoreText->visible) << "the score digits the opening hid are back, as after its own fade";
     const auto c = current();
     EXPECT_TRUE(!c || c->lines().front().getText() != TextConversations::OpeningCutscenePreQuillsh.front().getText());
 }
