@@ -30,12 +30,6 @@ MetaGameObject* lifetimeRecord() { return MetaGameManager::getInstance().getMeta
 
 bool placementGame() { return Registry::difficulty == C::PLACEMENT; }
 
-/// Stacks the screen over the game and starts it.
-void stack(const std::shared_ptr<State>& screen) {
-    Service<Screens>::get().switchState(screen, false);
-    screen->init();
-}
-
 } // namespace
 
 void GameState::afterTween(double seconds, void (GameState::*fn)()) {
@@ -91,18 +85,18 @@ void GameState::goToWinState() {
         goToLossState();
         return;
     }
-    stack(std::make_shared<GameWinState>(xpToReward, shouldLevelUp));
+    stackOverlay(std::make_shared<GameWinState>(xpToReward, shouldLevelUp));
 }
 
 void GameState::goToLossState() {
     if (!placementGame()) SoundManager::playMusic("lose.mp3");
     if (Registry::difficulty == C::STORY) {
-        stack(std::make_shared<StoryLostState>());
+        stackOverlay(std::make_shared<StoryLostState>());
         return;
     }
     KeltoProgressManager::getInstance().wipeProgress();
     if (hud) hud->becomeActive();
-    stack(std::make_shared<GameLostState>(xpToReward, shouldLevelDown, shouldLevelUp));
+    stackOverlay(std::make_shared<GameLostState>(xpToReward, shouldLevelDown, shouldLevelUp));
 }
 
 void GameState::gradePlacement() {

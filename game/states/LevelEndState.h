@@ -1,6 +1,7 @@
 #pragma once
-// What a play-mode level's exit stacks over the game: it waits for one tap
-// and then builds the next level of the same game.
+// What a play-mode level's exit stacks over the game: the dimmed board, the
+// number of the level to come, the score, the points still to go, the level
+// change's bonus and the kill report; one tap builds the next level.
 #include <memory>
 
 #include "states/State.h"
@@ -9,16 +10,42 @@ namespace plat { class Quad; }
 
 namespace kelto {
 
-/// The level-end overlay of play mode: a tap anywhere goes on to the next level.
-class LevelEndState : public State {
+class KeltoTextField;
+class PointReportState;
+
+/// The base of the level-end overlay: the HUD made inactive, the board dimmed, a touch listener.
+class ScoreState : public State {
 public:
-    /// A cover as large as the stage takes the tap, so the game beneath is not tapped through.
+    static constexpr float kDimAlpha = 0.6f;
+
     void init() override;
-    bool shouldCaptureProgressInState() const override { return false; }
-    /// Leaves the root and asks the game for its next level.
-    void continueToNextLevel();
+    /// A touch that begins anywhere on the overlay; the base hands the game back.
+    virtual void continueClicked();
 
     std::shared_ptr<plat::Quad> cover;
+};
+
+/// The level-end overlay of play mode: a tap anywhere goes on to the next level.
+class LevelEndState : public ScoreState {
+public:
+    static constexpr const char* kTapToContinue = "T A P  T O  C O N T I N U E";
+
+    void init() override;
+    bool shouldCaptureProgressInState() const override { return false; }
+    /// Leaves the root, lets go of the old board's tiles, makes the HUD active and asks the game for
+    /// its next level.
+    void continueClicked() override;
+    /// The same as the tap, for tools that drive games without touches.
+    void continueToNextLevel() { continueClicked(); }
+
+    std::shared_ptr<KeltoTextField> levelCompleteDisplay;
+    std::shared_ptr<KeltoTextField> scoreDisplay;
+    /// Only while a goal is pending.
+    std::shared_ptr<KeltoTextField> pointsLeftDisplay;
+    std::shared_ptr<KeltoTextField> barrierBonusDisplay;
+    std::shared_ptr<KeltoTextField> tapForNextDisplay;
+    std::shared_ptr<plat::Quad> line;
+    std::shared_ptr<PointReportState> killReport;
 };
 
 } // namespace kelto

@@ -88,9 +88,9 @@ TEST_F(GameTest, ARankedWinBooksAtOnceFlashesAndOpensItsScreenAfterTheLine) {
         run(3.05);
         auto win = onTop<GameWinState>();
         ASSERT_TRUE(win);
-        EXPECT_EQ(win->xpToReward, r.reward);
-        EXPECT_EQ(win->shouldLevelUp, r.up);
-        EXPECT_TRUE(g->hud->isActive());
+        EXPECT_EQ(win->newXp, r.reward);
+        EXPECT_EQ(win->isLevelingUp, r.up);
+        EXPECT_FALSE(g->hud->isActive()) << "the win screen keeps the board from taps";
         EXPECT_FALSE(KeltoProgressManager::getInstance().hasPlayModeProgress()) << "the progress is wiped";
         // A death after the win books nothing.
         const int losses = record().getLosses();
@@ -107,7 +107,7 @@ TEST_F(GameTest, ARankedLossMovesTheLadderOnceAndARestartedGameReportsNoLevelDow
     dieAndWait();
     auto lost = onTop<GameLostState>();
     ASSERT_TRUE(lost);
-    EXPECT_EQ(lost->xpToReward, -6);
+    EXPECT_EQ(lost->newXp, -6);
     EXPECT_TRUE(lost->shouldLevelDown);
     EXPECT_FALSE(lost->shouldLevelUp);
     EXPECT_EQ(record().getXP(), 48);
@@ -190,7 +190,7 @@ TEST_F(GameTest, TheStoryLossKeepsItsPlaceAndLeadsToTheTitle) {
     auto lost = onTop<StoryLostState>();
     ASSERT_TRUE(lost);
     EXPECT_FALSE(lost->shouldCaptureProgressInState());
-    lost->leave();
+    lost->endGame();
     EXPECT_TRUE(std::dynamic_pointer_cast<TitleState>(Registry::currentState));
 }
 
