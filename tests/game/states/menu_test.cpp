@@ -1,0 +1,346 @@
+// The in-game menu over whole headless games: its toggles and lights, the
+// confirmation box and what OK does by kind of game, the help overlay over it
+// and the BACK key, suspends while it or an overlay is on top, and a menu
+// left open when the game stacks an overlay.
+#include "GameFixture.h"
+#include "config/WebAddresses.h"
+#include "hud/HudMenuButon.h"
+#include "save/MetaGameObject.h"
+#include "score/Score.h"
+#include "states/GameEndStates.h"
+#include "states/HelpState.h"
+#include "states/LevelEndState.h"
+#include "states/MenuState.h"
+#include "states/NoteState.h"
+#include "states/PlayHubState.h"
+#include "states/TitleState.h"
+#include "text/KeltoTextField.h"
+#include "ui/Button.h"
+
+namespace kelto::test {
+namespace {
+
+using C = Configuration;
+
+template <class S>
+std::shared_ptr<S> onTop() {
+    return std::dynamic_pointer_cast<S>(Registry::currentState);
+}
+
+MetaGameObject& record() { return *MetaGameManager::getInstance().getMetaGameInformation(); }
+
+template <class T>
+void tap(const std::shared_ptr<T>& o) {
+    ASSERT_TRUE(o);
+    const plat::Rect r = o->getBounds(&plat::Runtime::get().display().stage());
+    GameTest::tapAt(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+std::vector<std::string> sounds() {
+    std::vector<std::string> names;
+    for (const auto& c : plat::Audio::recorded())
+        if (c.op == "effect") {
+            std::string n = c.path.substr(c.path.rfind('/') + 1);
+            names.push_back(n.substr(0, n.size() - 4));
+        }
+    return names;
+}
+
+bool onRoot(const plat::DisplayObject& o) { return o.parent() == Registry::KELTOMAIN; }
+
+/// Whether the store holds a play or story game in progress, read back from the store itself.
+std::pair<bool, bool> storedProgress() {
+    auto& p = KeltoProgressManager::getInstance();
+    p.resetForTest();
+    p.loadGameProgress();
+    return {p.hasPlayModeProgress(), p.hasStoryModeProgress()};
+}
+
+class MenuTest : public GameTest {
+protected:
+    /// A new game of the kind, its opening note or line out of the way.
+    std::shared_ptr<GameState> begin(int difficulty, bool ranked = false) {
+        KeltoProgressManager::getInstance().wipeProgress();
+        auto g = start(difficulty, ranked);
+        if (auto note = onTop<NoteState>()) note->exit();
+        if (g->hud) g->hud->setCurrentConversation(nullptr);
+        return g;
+    }
+    /// The menu opened by the HUD's menu area, as a player opens it.
+    std::shared_ptr<MenuState> openMenu() {
+        tap(game().hud->menuButton->bitmap);
+        return onTop<MenuState>();
+    }
+};
+
+} // namespace
+
+TEST_F(MenuTest, ItOpensOverTheGameWithItsControlsAndTheLevelIndexOnlyForAnObjective) {
+    struct Row {
+        int difficulty;
+        std::optional<std::string> objective;
+        bool restart;
+        std::string index;   // empty: no such text
+    };
+    const Row rows[] = {{C::NORMAL, std::nullopt, true, ""},
+                        {C::NORMAL, std::string(), true, ""},
+                        {C::NORMAL, std::string("Reach the exit"), true, "LEVEL INDEX1"},
+                        {C::STORY, std::nullopt, false, ""}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.difficulty << " " << r.objective.value_or("(none)"));
+        auto g = begin(r.difficulty);
+        Registry::currentObjective = r.objective;
+        auto menu = openMenu();
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(onRoot(*menu));
+        EXPECT_FALSE(menu->shouldCaptureProgressInState());
+        EXPECT_FLOAT_EQ(menu->blackQuad->alpha(), 0.5f);
+        EXPECT_FLOAT_EQ(menu->bgBitmap->y, 80.0f);
+        EXPECT_EQ(static_cast<bool>(menu->restartGameButton), r.restart);
+        EXPECT_EQ(menu->objectiveText ? menu->objectiveText->text() : "", r.index);
+        EXPECT_FALSE(menu->confirmBlackQuad->visible || menu->oButton->visible || menu->bButton->visible);
+        EXPECT_FALSE(menu->isRestartingGame);
+        menu->exit();
+        EXPECT_EQ(Registry::currentState, g);
+        EXPECT_FALSE(onRoot(*menu));
+        Registry::currentObjective.reset();
+    }
+}
+
+TEST_F(MenuTest, TheTogglesClickStoreAndLightAsTheirSettingsSay) {
+    auto g = begin(C::NORMAL);
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(g->animationMode()) << "a fresh record plays at normal speed";
+    EXPECT_TRUE(menu->soundOnLight->visible && menu->musicOnLight->visible);
+    EXPECT_FALSE(menu->quickOnLight->visible);
+
+    struct Row {
+        const char* what;
+        std::shared_ptr<Button> MenuState::*control;
+        std::vector<std::string> sounds;
+        bool soundOn, musicOn, quickPlayOn;
+    };
+    const Row rows[] = {
+        {"sound off", &MenuState::muteSoundEffectsButton, {}, false, true, true},
+        {"sound on", &MenuState::soundOnLight, {"Click"}, true, true, true},   // the light is hidden: its row
+        {"music off", &MenuState::muteMusicButton, {"Click"}, true, false, true},
+        {"music on", &MenuState::musicOnLight, {"Click"}, true, true, true},
+        {"quick play", &MenuState::quickPlayModeToggleButton, {"Click"}, true, true, false},
+        {"normal speed", &MenuState::quickOnLight, {"Click"}, true, true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        plat::Audio::clearRecorded();
+        // A hidden light is not hit: its button is tapped instead, as a player would.
+        auto target = menu.get()->*r.control;
+        if (!target->visible) {
+            if (target == menu->soundOnLight) target = menu->muteSoundEffectsButton;
+            if (target == menu->musicOnLight) target = menu->muteMusicButton;
+            if (target == menu->quickOnLight) target = menu->quickPlayModeToggleButton;
+        }
+        tap(target);
+        EXPECT_EQ(sounds(), r.sounds);
+        EXPECT_EQ(record().getSoundSetting(), r.soundOn);
+        EXPECT_EQ(record().getMusicSetting(), r.musicOn);
+        EXPECT_EQ(record().getQuickPlaySetting(), r.quickPlayOn);
+        EXPECT_DOUBLE_EQ(SoundManager::effectsVolume(), r.soundOn ? C::soundVolume : 0.0);
+        EXPECT_EQ(g->animationMode(), r.quickPlayOn) << "at once in the running game";
+        EXPECT_EQ(menu->soundOnLight->visible, r.soundOn);
+        EXPECT_EQ(menu->musicOnLight->visible, r.musicOn);
+        EXPECT_EQ(menu->quickOnLight->visible, !r.quickPlayOn);
+        // Stored, not only in memory.
+        auto& meta = MetaGameManager::getInstance();
+        const auto keep = meta.metaGameInformation;
+        meta.loadMetaGameInformation();
+        EXPECT_EQ(meta.getMetaGameInformation()->getSoundSetting(), r.soundOn);
+        EXPECT_EQ(meta.getMetaGameInformation()->getMusicSetting(), r.musicOn);
+        EXPECT_EQ(meta.getMetaGameInformation()->getQuickPlaySetting(), r.quickPlayOn);
+        meta.metaGameInformation = keep;
+        EXPECT_EQ(onTop<MenuState>(), menu);
+    }
+}
+
+TEST_F(MenuTest, ReturnPlaysOneBackSoundAndHandsTheGameBackWithTheHudAsItWas) {
+    auto g = begin(C::NORMAL);
+    g->hud->becomeInactive();
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    plat::Audio::clearRecorded();
+    tap(menu->returnToGameButton);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"backButtonPress"});
+    EXPECT_EQ(Registry::currentState, g);
+    EXPECT_FALSE(onRoot(*menu));
+    EXPECT_FALSE(g->hud->isActive()) << "the menu leaves the HUD's state alone";
+}
+
+TEST_F(MenuTest, RestartThenBackThenResignAndOkResigns) {
+    ladder(4);
+    auto g = begin(C::NORMAL, true);
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    tap(menu->restartGameButton);
+    EXPECT_TRUE(menu->isRestartingGame);
+    ASSERT_TRUE(menu->confirmBlackQuad->visible && menu->oButton->visible);
+    EXPECT_EQ(menu->confirmationText->text(), "Are you sure you want to resign?");
+    // The box blocks every control below it.
+    const bool soundWas = record().getSoundSetting();
+    tap(menu->muteSoundEffectsButton);
+    EXPECT_EQ(record().getSoundSetting(), soundWas);
+    plat::Audio::clearRecorded();
+    tap(menu->bButton);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Click"});
+    EXPECT_FALSE(menu->isRestartingGame);
+    EXPECT_FALSE(menu->confirmBlackQuad->visible || menu->oButton->visible);
+    tap(menu->resignButton);
+    const int losses = record().getLosses();
+    tap(menu->oButton);
+    EXPECT_TRUE(onTop<TitleState>()) << "resigned, not restarted";
+    EXPECT_EQ(record().getLosses(), losses + 1);
+    EXPECT_FALSE(onRoot(*menu));
+    EXPECT_FALSE(onRoot(*g));
+}
+
+TEST_F(MenuTest, OkByKindOfGameBooksWipesAndLeads) {
+    struct Row {
+        int difficulty;
+        bool ranked;
+        bool restart;
+        bool booksLoss;
+    };
+    const Row rows[] = {{C::NORMAL, true, true, true},     {C::NORMAL, true, false, true},
+                        {C::MASTER, false, true, false},   {C::MASTER, false, false, false},
+                        {C::PLACEMENT, false, true, false}, {C::PLACEMENT, false, false, false},
+                        {C::STORY, false, false, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.difficulty << (r.ranked ? " ranked" : "") << (r.restart ? " restart" : " resign"));
+        ladder(5).setXP(60);
+        MetaGameManager::getInstance().saveMetaGameData();
+        auto g = begin(r.difficulty, r.ranked);
+        ASSERT_TRUE(KeltoProgressManager::getInstance().captureAndSaveGameProgress());
+        const auto [play, story] = storedProgress();
+        ASSERT_TRUE(play || story);
+        auto menu = openMenu();
+        ASSERT_TRUE(menu);
+        tap(r.restart ? menu->restartGameButton : menu->resignButton);
+        plat::Audio::clearRecorded();
+        tap(menu->oButton);
+        const auto s = sounds();
+        ASSERT_FALSE(s.empty());
+        EXPECT_EQ(s.front(), "Click");
+        EXPECT_EQ(record().getLosses(), r.booksLoss ? 1 : 0);
+        EXPECT_EQ(record().getXP(), r.booksLoss ? 54 : 60) << "the loss's experience penalty";
+        EXPECT_FALSE(onRoot(*menu));
+        if (r.restart) {
+            EXPECT_EQ(Registry::gameState, g);
+            EXPECT_TRUE(onRoot(*g));
+            EXPECT_EQ(Registry::difficulty, r.difficulty);
+            EXPECT_EQ(Registry::rankedGame, r.ranked);
+            EXPECT_EQ(g->generator->currentLevelIndex, 1);
+        } else {
+            EXPECT_TRUE(onTop<TitleState>());
+            const auto [playAfter, storyAfter] = storedProgress();
+            EXPECT_FALSE(playAfter || storyAfter) << "the game in progress is wiped";
+        }
+    }
+}
+
+TEST_F(MenuTest, BackClosesTheMenuUnderItsHelpWhichStaysUntilItsOwnReturn) {
+    auto g = begin(C::NORMAL);
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    plat::Audio::clearRecorded();
+    tap(menu->helpButton);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Click"});
+    std::shared_ptr<HelpState> help;
+    for (int i = 0; i < Registry::KELTOMAIN->numChildren(); ++i)
+        if (auto h = std::dynamic_pointer_cast<HelpState>(Registry::KELTOMAIN->getChildAt(i))) help = h;
+    ASSERT_TRUE(help);
+    EXPECT_FALSE(help->playTutorialButton);
+    EXPECT_EQ(onTop<MenuState>(), menu) << "the menu stays the current screen";
+
+    plat::Browser::setRecording(true);
+    plat::Browser::clearOpened();
+    tap(help->readManualButton);
+    tap(help->visitForumsButton);
+    tap(help->watchVideoButton);
+    EXPECT_EQ(plat::Browser::opened(), (std::vector<std::string>{WebAddresses::gameSite + std::string("/manual"),
+                                                                 WebAddresses::makerSite + std::string("/forum/"),
+                                                                 WebAddresses::tutorialVideo}));
+    plat::Browser::setRecording(false);
+
+    auto& rt = plat::Runtime::get();
+    rt.injectKeyUp(plat::Key::Back);
+    rt.step(kFrame);
+    EXPECT_EQ(Registry::currentState, g);
+    EXPECT_FALSE(onRoot(*menu));
+    EXPECT_TRUE(onRoot(*help));
+    tap(help->returnToGameButton);
+    EXPECT_FALSE(onRoot(*help));
+    EXPECT_EQ(Registry::currentState, g) << "never the closed menu";
+}
+
+TEST_F(MenuTest, ASuspendUnderTheMenuItsHelpOrAnOverlaySavesNothing) {
+    ladder(4);
+    const auto suspend = [this] {
+        stores->texts.erase("KELTOGAMEPROGRESS");
+        plat::ResponseEvent event("keltoDeactivate", nullptr);
+        root->onDeactivate(event);
+        return stores->texts.count("KELTOGAMEPROGRESS") > 0;
+    };
+    auto g = begin(C::NORMAL, true);
+    EXPECT_TRUE(suspend()) << "the game alone is captured";
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(suspend());
+    tap(menu->helpButton);
+    EXPECT_FALSE(suspend());
+    menu->exit();
+    EXPECT_TRUE(suspend());
+
+    hero().advanceToNextLevel();
+    ASSERT_TRUE(onTop<LevelEndState>());
+    EXPECT_FALSE(suspend());
+    onTop<LevelEndState>()->continueToNextLevel();
+    hero().die();
+    run(2.1);
+    ASSERT_TRUE(onTop<GameLostState>());
+    EXPECT_FALSE(suspend());
+}
+
+TEST_F(MenuTest, AMenuOpenWhenTheGameStacksAnOverlayIsGoneByThen) {
+    ladder(4);
+    auto g = begin(C::NORMAL, true);
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    // The menu pauses nothing: a monster's drowning below it wins the game.
+    g->score->totalPoints = g->currentGameScoreGoal - 1;
+    g->score->addKill();
+    run(1.0);
+    EXPECT_EQ(onTop<MenuState>(), menu) << "open through the win's wait";
+    run(3.0);
+    auto win = onTop<GameWinState>();
+    ASSERT_TRUE(win);
+    EXPECT_FALSE(onRoot(*menu));
+    tapAt(160, 240);
+    ASSERT_TRUE(onTop<PlayHubState>());
+    EXPECT_FALSE(onRoot(*menu));
+    EXPECT_EQ(Registry::KELTOMAIN->numChildren(), 1) << "the hub alone";
+
+    // The level end, and a loss, the same way.
+    auto g2 = begin(C::NORMAL, true);
+    auto second = openMenu();
+    ASSERT_TRUE(second);
+    hero().advanceToNextLevel();
+    EXPECT_FALSE(onRoot(*second));
+    ASSERT_TRUE(onTop<LevelEndState>());
+    onTop<LevelEndState>()->continueToNextLevel();
+    auto third = openMenu();
+    ASSERT_TRUE(third);
+    hero().die();
+    run(2.1);
+    ASSERT_TRUE(onTop<GameLostState>());
+    EXPECT_FALSE(onRoot(*third));
+}
+
+} // namespace kelto::test
