@@ -5,7 +5,7 @@
 // has been left.
 #include <deque>
 
-#include "GameFixture.h"
+#include "PlayFixture.h"
 #include "plat/Scheduler.h"
 #include "save/MetaGameObject.h"
 #include "score/Score.h"
@@ -23,20 +23,6 @@ namespace kelto::test {
 namespace {
 
 using C = Configuration;
-
-template <class S>
-std::shared_ptr<S> onTop() {
-    return std::dynamic_pointer_cast<S>(Registry::currentState);
-}
-
-/// A new game of the kind (not the resumption of the last one), its opening note or line out of the way.
-std::shared_ptr<GameState> quietStart(GameTest& t, int difficulty, bool ranked) {
-    KeltoProgressManager::getInstance().wipeProgress();
-    auto g = t.start(difficulty, ranked);
-    if (auto note = onTop<NoteState>()) note->exit();
-    if (g->hud) g->hud->setCurrentConversation(nullptr);
-    return g;
-}
 
 void setKills(Score& s, int four, int three, int two, int one) {
     s.allLevel4Kills = four;
@@ -66,21 +52,9 @@ void dieAndWait() {
     GameTest::run(2.1);
 }
 
-bool onRoot(const plat::DisplayObject& o) { return o.parent() == Registry::KELTOMAIN; }
-
-MetaGameObject& record() { return *MetaGameManager::getInstance().getMetaGameInformation(); }
-
-/// A tap at the centre of a display object.
-template <class T>
-void tap(const std::shared_ptr<T>& o) {
-    ASSERT_TRUE(o);
-    const plat::Rect r = o->getBounds(&plat::Runtime::get().display().stage());
-    GameTest::tapAt(r.x + r.width / 2, r.y + r.height / 2);
-}
-
 } // namespace
 
-TEST_F(GameTest, TheLevelEndNamesTheNextLevelAndShowsScoreGoalAndKillsByBand) {
+TEST_F(PlayTest, TheLevelEndNamesTheNextLevelAndShowsScoreGoalAndKillsByBand) {
     struct Row {
         bool ranked;
         int points;
@@ -100,7 +74,7 @@ TEST_F(GameTest, TheLevelEndNamesTheNextLevelAndShowsScoreGoalAndKillsByBand) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.score);
-        auto g = quietStart(*this, C::EASY, r.ranked);
+        auto g = begin(C::EASY, r.ranked);
         g->score->totalPoints = r.points;
         setKills(*g->score, r.kills[0], r.kills[1], r.kills[2], r.kills[3]);
         hero().advanceToNextLevel();
@@ -119,11 +93,11 @@ TEST_F(GameTest, TheLevelEndNamesTheNextLevelAndShowsScoreGoalAndKillsByBand) {
     }
 }
 
-TEST_F(GameTest, TheKillReportCutsItsSharesAndNeverDividesByZero) {
+TEST_F(PlayTest, TheKillReportCutsItsSharesAndNeverDividesByZero) {
     const int rows[][3] = {{0, 0, 0}, {1, 3, 33}, {2, 3, 66}, {3, 5, 60}, {5, 5, 100}, {1, 7, 14}, {0, 4, 0}};
     for (const auto& r : rows) EXPECT_EQ(PointReportState::getPercentage(r[0], r[1]), r[2]) << r[0] << " of " << r[1];
     // The counters of the whole game, not of the level just left.
-    auto g = quietStart(*this, C::NORMAL, false);
+    auto g = begin(C::NORMAL, false);
     setKills(*g->score, 0, 0, 2, 0);
     hero().advanceToNextLevel();
     onTop<LevelEndState>()->continueToNextLevel();
@@ -139,8 +113,8 @@ TEST_F(GameTest, TheKillReportCutsItsSharesAndNeverDividesByZero) {
     EXPECT_EQ(coloured.level1PointsText->textColor(), C::textcolor1points);
 }
 
-TEST_F(GameTest, OnlyATouchThatBeginsOnTheLevelEndGoesOnToTheNextLevel) {
-    auto g = quietStart(*this, C::NORMAL, false);
+TEST_F(PlayTest, OnlyATouchThatBeginsOnTheLevelEndGoesOnToTheNextLevel) {
+    auto g = begin(C::NORMAL, false);
     const int index = g->generator->currentLevelIndex;
     hero().advanceToNextLevel();
     auto end = onTop<LevelEndState>();
@@ -159,9 +133,9 @@ TEST_F(GameTest, OnlyATouchThatBeginsOnTheLevelEndGoesOnToTheNextLevel) {
     EXPECT_TRUE(g->hud->isActive());
 }
 
-TEST_F(GameTest, ALevelEndTappedWhileAWinIsPendingLeavesTheBoardWhole) {
+TEST_F(PlayTest, ALevelEndTappedWhileAWinIsPendingLeavesTheBoardWhole) {
     ladder(4);
-    auto g = quietStart(*this, C::NORMAL, true);
+    auto g = begin(C::NORMAL, true);
     const auto tile = hero().getTile();
     hero().advanceToNextLevel();
     auto end = onTop<LevelEndState>();
@@ -175,12 +149,8 @@ TEST_F(GameTest, ALevelEndTappedWhileAWinIsPendingLeavesTheBoardWhole) {
     EXPECT_EQ(tile->getActor().get(), &hero()) << "the held board keeps its tiles' actors";
 }
 
-TEST_F(GameTest, TheWinFadesInItsPartsOnTimeAndItsConfettiFallsUntilItIsLeft) {
-    ladder(4);
-    auto g = quietStart(*this, C::NORMAL, true);
-    g->score->totalPoints = g->currentGameScoreGoal - 1;
-    g->score->addKill();
-    run(0.75 + 3.05);
+TEST_F(PlayTest, TheWinFadesInItsPartsOnTimeAndItsConfettiFallsUntilItIsLeft) {
+    auto g = winRanked();
     auto win = onTop<GameWinState>();
     ASSERT_TRUE(win);
     EXPECT_EQ(SoundManager::getCurrentlyPlayingMusic(), "gameover.mp3");
@@ -213,7 +183,7 @@ TEST_F(GameTest, TheWinFadesInItsPartsOnTimeAndItsConfettiFallsUntilItIsLeft) {
     for (const auto& piece : win->confetti) EXPECT_LT(piece->y, 500.0f);
     const auto pieces = win->confetti;
 
-    tap(win->endGameButton);
+    tapOn(win->endGameButton);
     auto hub = onTop<PlayHubState>();
     ASSERT_TRUE(hub);
     EXPECT_EQ(hub->xpGained, win->newXp);
@@ -226,12 +196,8 @@ TEST_F(GameTest, TheWinFadesInItsPartsOnTimeAndItsConfettiFallsUntilItIsLeft) {
     }
 }
 
-TEST_F(GameTest, ATapInTheWinsFirstTwoSecondsLeadsToTheHubAndNothingOfTheWinAppearsLater) {
-    ladder(4);
-    auto g = quietStart(*this, C::NORMAL, true);
-    g->score->totalPoints = g->currentGameScoreGoal - 1;
-    g->score->addKill();
-    run(0.75 + 3.05);
+TEST_F(PlayTest, ATapInTheWinsFirstTwoSecondsLeadsToTheHubAndNothingOfTheWinAppearsLater) {
+    auto g = winRanked();
     auto win = onTop<GameWinState>();
     ASSERT_TRUE(win);
     run(0.5);
@@ -247,7 +213,7 @@ TEST_F(GameTest, ATapInTheWinsFirstTwoSecondsLeadsToTheHubAndNothingOfTheWinAppe
     EXPECT_TRUE(win->confetti.empty());
 }
 
-TEST_F(GameTest, TheWinAndStoryLossLinesByTheirDraws) {
+TEST_F(PlayTest, TheWinAndStoryLossLinesByTheirDraws) {
     struct Row {
         std::deque<double> draws;
         std::string win, story;
@@ -283,7 +249,7 @@ TEST_F(GameTest, TheWinAndStoryLossLinesByTheirDraws) {
     }
 }
 
-TEST_F(GameTest, EachKindOfLossShowsItsPartsAfterTheDimming) {
+TEST_F(PlayTest, EachKindOfLossShowsItsPartsAfterTheDimming) {
     struct Row {
         int difficulty;
         bool ranked;
@@ -302,7 +268,7 @@ TEST_F(GameTest, EachKindOfLossShowsItsPartsAfterTheDimming) {
         SCOPED_TRACE(r.line);
         ladder(2);
         KeltoProgressManager::getInstance().resetForTest();
-        auto g = quietStart(*this, r.difficulty, r.ranked);
+        auto g = begin(r.difficulty, r.ranked);
         g->score->totalPoints = 9;
         if (r.difficulty == C::PLACEMENT) g->score->totalPoints = r.ladderAfter == 1 ? 0 : 40;
         hero().die();
@@ -316,7 +282,7 @@ TEST_F(GameTest, EachKindOfLossShowsItsPartsAfterTheDimming) {
         ASSERT_TRUE(lost->exitButton);
         EXPECT_EQ(static_cast<bool>(lost->retryButton), r.retry);
         if (r.difficulty == C::PLACEMENT) {
-            EXPECT_EQ(record().getLevel(), r.ladderAfter);
+            EXPECT_EQ(lifetimeRecord().getLevel(), r.ladderAfter);
             ASSERT_TRUE(lost->placementCompleteLabel && lost->advancementReportLabel);
             EXPECT_EQ(lost->advancementReportLabel->text(), r.line);
             EXPECT_FALSE(lost->scoreLabel);
@@ -349,7 +315,7 @@ TEST_F(GameTest, EachKindOfLossShowsItsPartsAfterTheDimming) {
     }
 }
 
-TEST_F(GameTest, RetryKeepsTheLossAndExitLeadsToTheHubByKindOfGame) {
+TEST_F(PlayTest, RetryKeepsTheLossAndExitLeadsToTheHubByKindOfGame) {
     struct Row {
         int difficulty;
         bool ranked;
@@ -361,16 +327,16 @@ TEST_F(GameTest, RetryKeepsTheLossAndExitLeadsToTheHubByKindOfGame) {
         SCOPED_TRACE(testing::Message() << r.difficulty << (r.ranked ? " ranked" : "") << (r.retry ? " retry" : " exit"));
         ladder(4).setXP(3);   // a ranked loss on Normal costs 6 XP and the level
         MetaGameManager::getInstance().saveMetaGameData();
-        auto g = quietStart(*this, r.difficulty, r.ranked);
+        auto g = begin(r.difficulty, r.ranked);
         dieAndWait();
         run(2.1);
         auto lost = onTop<GameLostState>();
         ASSERT_TRUE(lost && lost->exitButton);
-        const int losses = record().getLosses();
-        const int xp = record().getXP();
+        const int losses = lifetimeRecord().getLosses();
+        const int xp = lifetimeRecord().getXP();
         plat::Audio::clearRecorded();
         if (r.retry) {
-            tap(lost->retryButton);
+            tapOn(lost->retryButton);
             ASSERT_EQ(Registry::gameState, g) << "the same game screen, set up anew";
             EXPECT_TRUE(Registry::currentState == g || onTop<NoteState>()) << "under its welcome note at most";
             EXPECT_EQ(Registry::difficulty, r.difficulty);
@@ -378,23 +344,23 @@ TEST_F(GameTest, RetryKeepsTheLossAndExitLeadsToTheHubByKindOfGame) {
             EXPECT_FALSE(g->wonThisGame());
             EXPECT_EQ(g->generator->currentLevelIndex, 1);
         } else {
-            tap(lost->exitButton);
+            tapOn(lost->exitButton);
             auto hub = onTop<PlayHubState>();
             ASSERT_TRUE(hub);
             EXPECT_EQ(hub->xpGained, r.ranked ? -6 : 0);
             EXPECT_EQ(hub->isLevelingDown, r.ranked);
             EXPECT_FALSE(KeltoProgressManager::getInstance().hasPlayModeProgress());
         }
-        EXPECT_EQ(record().getLosses(), losses) << "nothing booked again, nothing undone";
-        EXPECT_EQ(record().getXP(), xp);
+        EXPECT_EQ(lifetimeRecord().getLosses(), losses) << "nothing booked again, nothing undone";
+        EXPECT_EQ(lifetimeRecord().getXP(), xp);
         EXPECT_EQ(lost->parent(), nullptr);
         EXPECT_EQ(lost->numChildren(), 0);
     }
 }
 
-TEST_F(GameTest, ALossLeftBeforeItsLateStepsShowsNoneOfThem) {
+TEST_F(PlayTest, ALossLeftBeforeItsLateStepsShowsNoneOfThem) {
     ladder(4);
-    auto g = quietStart(*this, C::EASY, true);
+    auto g = begin(C::EASY, true);
     dieAndWait();
     run(2.05);   // the dimming is over: Argo is 0.2 s away, the kill report 4 s
     auto lost = onTop<GameLostState>();
@@ -407,7 +373,7 @@ TEST_F(GameTest, ALossLeftBeforeItsLateStepsShowsNoneOfThem) {
     EXPECT_FALSE(onRoot(*lost));
 }
 
-TEST_F(GameTest, TheStoryLossConsolesThenLeadsToTheTitleWithTheStoryKept) {
+TEST_F(PlayTest, TheStoryLossConsolesThenLeadsToTheTitleWithTheStoryKept) {
     start(C::STORY);
     dieAndWait();
     auto lost = onTop<StoryLostState>();
@@ -420,7 +386,7 @@ TEST_F(GameTest, TheStoryLossConsolesThenLeadsToTheTitleWithTheStoryKept) {
     run(2.0);
     ASSERT_TRUE(lost->endGameButton);
     EXPECT_EQ(lost->endGameButton->textColor(), StoryLostState::kContinueColor);
-    tap(lost->endGameButton);
+    tapOn(lost->endGameButton);
     EXPECT_TRUE(onTop<TitleState>());
     EXPECT_EQ(SoundManager::getCurrentlyPlayingMusic(), "titlescreen.mp3") << "the loss music stopped for the title's";
     EXPECT_TRUE(KeltoProgressManager::getInstance().hasStoryModeProgress()) << "the story resumes from the title";

@@ -2,7 +2,7 @@
 // confirmation box and what OK does by kind of game, the help overlay over it
 // and the BACK key, suspends while it or an overlay is on top, and a menu
 // left open when the game stacks an overlay.
-#include "GameFixture.h"
+#include "PlayFixture.h"
 #include "config/WebAddresses.h"
 #include "hud/HudMenuButon.h"
 #include "save/MetaGameObject.h"
@@ -22,32 +22,6 @@ namespace {
 
 using C = Configuration;
 
-template <class S>
-std::shared_ptr<S> onTop() {
-    return std::dynamic_pointer_cast<S>(Registry::currentState);
-}
-
-MetaGameObject& record() { return *MetaGameManager::getInstance().getMetaGameInformation(); }
-
-template <class T>
-void tap(const std::shared_ptr<T>& o) {
-    ASSERT_TRUE(o);
-    const plat::Rect r = o->getBounds(&plat::Runtime::get().display().stage());
-    GameTest::tapAt(r.x + r.width / 2, r.y + r.height / 2);
-}
-
-std::vector<std::string> sounds() {
-    std::vector<std::string> names;
-    for (const auto& c : plat::Audio::recorded())
-        if (c.op == "effect") {
-            std::string n = c.path.substr(c.path.rfind('/') + 1);
-            names.push_back(n.substr(0, n.size() - 4));
-        }
-    return names;
-}
-
-bool onRoot(const plat::DisplayObject& o) { return o.parent() == Registry::KELTOMAIN; }
-
 /// Whether the store holds a play or story game in progress, read back from the store itself.
 std::pair<bool, bool> storedProgress() {
     auto& p = KeltoProgressManager::getInstance();
@@ -56,19 +30,11 @@ std::pair<bool, bool> storedProgress() {
     return {p.hasPlayModeProgress(), p.hasStoryModeProgress()};
 }
 
-class MenuTest : public GameTest {
+class MenuTest : public PlayTest {
 protected:
-    /// A new game of the kind, its opening note or line out of the way.
-    std::shared_ptr<GameState> begin(int difficulty, bool ranked = false) {
-        KeltoProgressManager::getInstance().wipeProgress();
-        auto g = start(difficulty, ranked);
-        if (auto note = onTop<NoteState>()) note->exit();
-        if (g->hud) g->hud->setCurrentConversation(nullptr);
-        return g;
-    }
     /// The menu opened by the HUD's menu area, as a player opens it.
     std::shared_ptr<MenuState> openMenu() {
-        tap(game().hud->menuButton->bitmap);
+        tapOn(game().hud->menuButton->bitmap);
         return onTop<MenuState>();
     }
 };
@@ -139,11 +105,11 @@ TEST_F(MenuTest, TheTogglesClickStoreAndLightAsTheirSettingsSay) {
             if (target == menu->musicOnLight) target = menu->muteMusicButton;
             if (target == menu->quickOnLight) target = menu->quickPlayModeToggleButton;
         }
-        tap(target);
-        EXPECT_EQ(sounds(), r.sounds);
-        EXPECT_EQ(record().getSoundSetting(), r.soundOn);
-        EXPECT_EQ(record().getMusicSetting(), r.musicOn);
-        EXPECT_EQ(record().getQuickPlaySetting(), r.quickPlayOn);
+        tapOn(target);
+        EXPECT_EQ(effectsHeard(), r.sounds);
+        EXPECT_EQ(lifetimeRecord().getSoundSetting(), r.soundOn);
+        EXPECT_EQ(lifetimeRecord().getMusicSetting(), r.musicOn);
+        EXPECT_EQ(lifetimeRecord().getQuickPlaySetting(), r.quickPlayOn);
         EXPECT_DOUBLE_EQ(SoundManager::effectsVolume(), r.soundOn ? C::soundVolume : 0.0);
         EXPECT_EQ(g->animationMode(), r.quickPlayOn) << "at once in the running game";
         EXPECT_EQ(menu->soundOnLight->visible, r.soundOn);
@@ -167,8 +133,8 @@ TEST_F(MenuTest, ReturnPlaysOneBackSoundAndHandsTheGameBackWithTheHudAsItWas) {
     auto menu = openMenu();
     ASSERT_TRUE(menu);
     plat::Audio::clearRecorded();
-    tap(menu->returnToGameButton);
-    EXPECT_EQ(sounds(), std::vector<std::string>{"backButtonPress"});
+    tapOn(menu->returnToGameButton);
+    EXPECT_EQ(effectsHeard(), std::vector<std::string>{"backButtonPress"});
     EXPECT_EQ(Registry::currentState, g);
     EXPECT_FALSE(onRoot(*menu));
     EXPECT_FALSE(g->hud->isActive()) << "the menu leaves the HUD's state alone";
@@ -179,24 +145,24 @@ TEST_F(MenuTest, RestartThenBackThenResignAndOkResigns) {
     auto g = begin(C::NORMAL, true);
     auto menu = openMenu();
     ASSERT_TRUE(menu);
-    tap(menu->restartGameButton);
+    tapOn(menu->restartGameButton);
     EXPECT_TRUE(menu->isRestartingGame);
     ASSERT_TRUE(menu->confirmBlackQuad->visible && menu->oButton->visible);
     EXPECT_EQ(menu->confirmationText->text(), "Are you sure you want to resign?");
     // The box blocks every control below it.
-    const bool soundWas = record().getSoundSetting();
-    tap(menu->muteSoundEffectsButton);
-    EXPECT_EQ(record().getSoundSetting(), soundWas);
+    const bool soundWas = lifetimeRecord().getSoundSetting();
+    tapOn(menu->muteSoundEffectsButton);
+    EXPECT_EQ(lifetimeRecord().getSoundSetting(), soundWas);
     plat::Audio::clearRecorded();
-    tap(menu->bButton);
-    EXPECT_EQ(sounds(), std::vector<std::string>{"Click"});
+    tapOn(menu->bButton);
+    EXPECT_EQ(effectsHeard(), std::vector<std::string>{"Click"});
     EXPECT_FALSE(menu->isRestartingGame);
     EXPECT_FALSE(menu->confirmBlackQuad->visible || menu->oButton->visible);
-    tap(menu->resignButton);
-    const int losses = record().getLosses();
-    tap(menu->oButton);
+    tapOn(menu->resignButton);
+    const int losses = lifetimeRecord().getLosses();
+    tapOn(menu->oButton);
     EXPECT_TRUE(onTop<TitleState>()) << "resigned, not restarted";
-    EXPECT_EQ(record().getLosses(), losses + 1);
+    EXPECT_EQ(lifetimeRecord().getLosses(), losses + 1);
     EXPECT_FALSE(onRoot(*menu));
     EXPECT_FALSE(onRoot(*g));
 }
@@ -222,14 +188,14 @@ TEST_F(MenuTest, OkByKindOfGameBooksWipesAndLeads) {
         ASSERT_TRUE(play || story);
         auto menu = openMenu();
         ASSERT_TRUE(menu);
-        tap(r.restart ? menu->restartGameButton : menu->resignButton);
+        tapOn(r.restart ? menu->restartGameButton : menu->resignButton);
         plat::Audio::clearRecorded();
-        tap(menu->oButton);
-        const auto s = sounds();
+        tapOn(menu->oButton);
+        const auto s = effectsHeard();
         ASSERT_FALSE(s.empty());
         EXPECT_EQ(s.front(), "Click");
-        EXPECT_EQ(record().getLosses(), r.booksLoss ? 1 : 0);
-        EXPECT_EQ(record().getXP(), r.booksLoss ? 54 : 60) << "the loss's experience penalty";
+        EXPECT_EQ(lifetimeRecord().getLosses(), r.booksLoss ? 1 : 0);
+        EXPECT_EQ(lifetimeRecord().getXP(), r.booksLoss ? 54 : 60) << "the loss's experience penalty";
         EXPECT_FALSE(onRoot(*menu));
         if (r.restart) {
             EXPECT_EQ(Registry::gameState, g);
@@ -250,8 +216,8 @@ TEST_F(MenuTest, BackClosesTheMenuUnderItsHelpWhichStaysUntilItsOwnReturn) {
     auto menu = openMenu();
     ASSERT_TRUE(menu);
     plat::Audio::clearRecorded();
-    tap(menu->helpButton);
-    EXPECT_EQ(sounds(), std::vector<std::string>{"Click"});
+    tapOn(menu->helpButton);
+    EXPECT_EQ(effectsHeard(), std::vector<std::string>{"Click"});
     std::shared_ptr<HelpState> help;
     for (int i = 0; i < Registry::KELTOMAIN->numChildren(); ++i)
         if (auto h = std::dynamic_pointer_cast<HelpState>(Registry::KELTOMAIN->getChildAt(i))) help = h;
@@ -261,9 +227,9 @@ TEST_F(MenuTest, BackClosesTheMenuUnderItsHelpWhichStaysUntilItsOwnReturn) {
 
     plat::Browser::setRecording(true);
     plat::Browser::clearOpened();
-    tap(help->readManualButton);
-    tap(help->visitForumsButton);
-    tap(help->watchVideoButton);
+    tapOn(help->readManualButton);
+    tapOn(help->visitForumsButton);
+    tapOn(help->watchVideoButton);
     EXPECT_EQ(plat::Browser::opened(), (std::vector<std::string>{WebAddresses::gameSite + std::string("/manual"),
                                                                  WebAddresses::makerSite + std::string("/forum/"),
                                                                  WebAddresses::tutorialVideo}));
@@ -275,7 +241,7 @@ TEST_F(MenuTest, BackClosesTheMenuUnderItsHelpWhichStaysUntilItsOwnReturn) {
     EXPECT_EQ(Registry::currentState, g);
     EXPECT_FALSE(onRoot(*menu));
     EXPECT_TRUE(onRoot(*help));
-    tap(help->returnToGameButton);
+    tapOn(help->returnToGameButton);
     EXPECT_FALSE(onRoot(*help));
     EXPECT_EQ(Registry::currentState, g) << "never the closed menu";
 }
@@ -293,7 +259,7 @@ TEST_F(MenuTest, ASuspendUnderTheMenuItsHelpOrAnOverlaySavesNothing) {
     auto menu = openMenu();
     ASSERT_TRUE(menu);
     EXPECT_FALSE(suspend());
-    tap(menu->helpButton);
+    tapOn(menu->helpButton);
     EXPECT_FALSE(suspend());
     menu->exit();
     EXPECT_TRUE(suspend());
