@@ -15,6 +15,7 @@
 #include "core/Registry.h"
 #include "generation/StoryModeGenerator.h"
 #include "levels/Level.h"
+#include "levels/Tile.h"
 #include "hud/Hud.h"
 #include "plat/Clock.h"
 #include "plat/Runtime.h"
@@ -156,6 +157,9 @@ void StoryOpeningFrame(benchmark::State& state) {
         tapThroughLine();
         logicFrame();
     }
+    // By 20.3 s the hero has walked in from the teleporter on (11, 13).
+    if (!Registry::player || !Registry::player->getTile() || Registry::player->getTile()->getCoordinates() != IntPoint(9, 9))
+        state.SkipWithError("the opening never reached its first lines");
     endStory(root);
 }
 
