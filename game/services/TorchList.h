@@ -12,8 +12,8 @@ public:
 
     /// Appends the actor to the torch holders.
     virtual void addTorch(const std::shared_ptr<Actor>& actor) = 0;
-    /// Takes the actor off the torch holders (nothing when it holds none); when no holder is left the
-    /// next monster moves.
+    /// Takes the actor off the torch holders; when no holder is left the next monster moves. An actor
+    /// that holds none changes nothing.
     virtual void giveUpTorch(const std::shared_ptr<Actor>& actor) = 0;
 
     /// Holds nothing.

@@ -127,8 +127,8 @@ public:
 
     // ---- Turn engine ----
     void addTorch(const std::shared_ptr<Actor>& actor) override;
-    /// Runs the actor's OnPostRelinquishTorch, takes its first entry off the list (nothing when absent)
-    /// and, with the list then empty, runs onTorchListEmpty.
+    /// Runs the actor's OnPostRelinquishTorch and takes its first entry off the list; with the list then
+    /// empty, runs onTorchListEmpty. A torch not held changes nothing.
     void giveUpTorch(const std::shared_ptr<Actor>& actor) override;
     /// The last monster of the turn list takes its turn; with none left the turn closes.
     void moveNextEnemy();

@@ -51,7 +51,9 @@ void GameState::giveUpTorch(const std::shared_ptr<Actor>& actor) {
     if (!actor) return;
     actor->OnPostRelinquishTorch();
     auto it = std::find(torchHolders.begin(), torchHolders.end(), actor);
-    if (it != torchHolders.end()) torchHolders.erase(it);
+    // A torch that is not held changes nothing: a kill by the hero's spell must not hand his turn on.
+    if (it == torchHolders.end()) return;
+    torchHolders.erase(it);
     if (torchHolders.empty() && onTorchListEmpty) onTorchListEmpty();
 }
 

@@ -101,7 +101,7 @@ TEST(SquidTurns, ItSwimsOneTileOrStaysAndAlwaysHandsTheTorchOnItself) {
         // The torch comes back from it and the turn closes: the rat after it acts too.
         HarnessTurns engine(s);
         engine.fill();
-        s.act(nullptr, [&] { s.game().giveUpTorch(s.hero()); });
+        s.act(s.hero(), [&] { s.game().giveUpTorch(s.hero()); });
         EXPECT_EQ(engine.turns, 1);
         EXPECT_EQ(engine.monsterTurns, 2);
         EXPECT_EQ(where(*squid), r.after);

@@ -180,6 +180,13 @@ TEST_F(GameTest, TheFirstCastOfAGameKeepsTheTurnEvenWhenItKills) {
         if (others[i] == victim) continue;
         EXPECT_EQ(others[i]->getTile(), placesBefore[i]) << "no monster moved";
     }
+
+    // His first walk gives the torch up and the monsters take their turn.
+    hero().currentSkill = nullptr;
+    tapToward(Direction::E);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(game().hud->textFeed->turnTracker, turn + 1) << "the turn closed after the walk";
+    EXPECT_EQ(game().torchHolders, (std::vector<std::shared_ptr<Actor>>{hero().self()}));
 }
 
 } // namespace

@@ -58,8 +58,20 @@ TEST(TurnEngine, TheTorchListDecidesWhenTheMonstersAndTheClosingRun) {
              e.game().giveUpTorch(e.s.hero());
          },
          1},
-        {"a torch that is not held: nothing is taken off and the empty list starts the next monster",
-         [](Engine& e) { e.game().giveUpTorch(e.s.hero()); }, 1},
+        {"a torch that is not held changes nothing, even with the list empty",
+         [](Engine& e) {
+             e.game().giveUpTorch(e.s.hero());
+             e.game().giveUpTorch(e.s.at(2, 0));
+             EXPECT_TRUE(e.game().torchHolders.empty());
+         },
+         0},
+        {"a monster killed while the hero holds the torch starts nothing",
+         [](Engine& e) {
+             e.game().addTorch(e.s.hero());
+             e.game().giveUpTorch(e.s.at(2, 0));
+             EXPECT_EQ(e.game().torchHolders, (std::vector<std::shared_ptr<Actor>>{e.s.hero()}));
+         },
+         0},
         {"an actor that holds the torch twice gives it up twice before the next monster starts",
          [](Engine& e) {
              auto rat = e.s.at(2, 0);
@@ -126,6 +138,7 @@ TEST(TurnEngine, ATurnDrainsOneSegmentUnlessItScoredOrEndsOnAnExit) {
         Score& score = *e.game().score;
         score.currentSegments = r.segments;
         if (r.scored) score.totalPointsThisTurn = 3;
+        e.game().addTorch(e.s.hero());
         e.game().giveUpTorch(e.s.hero());
         EXPECT_EQ(score.currentSegments, r.after);
         EXPECT_EQ(score.totalPointsThisTurn, 0) << "this turn's points start again at 0";
