@@ -38,6 +38,7 @@
 #include "states/TitleState.h"
 #include "states/VantorelState.h"
 #include "terrain/TerrainFactory.h"
+#include "StoryRun.h"
 
 namespace {
 
@@ -316,8 +317,6 @@ void run(WindowCheck& w) {
         {"the first caption in grey", {31, 400, 260, 60}, 0xBAB8A3, 16},
         {"the black top left", {0, 0, 20, 20}, black, 4, true},
     });
-    w.click("skipscene_argo");
-    w.step(0.1);
 }
 
 } // namespace
@@ -366,8 +365,9 @@ int main(int argc, char** argv) {
         loader.start();
         WindowCheck check(out);
         run(check);
-        failures = check.failures();
-        moments = check.moments();
+        const auto story = kelto::windowcheck::runStory(out);
+        failures = check.failures() + story.failures;
+        moments = check.moments() + story.moments;
     }
     kelto::Registry::resetAll();
     kelto::TerrainFactory::releaseAll();
