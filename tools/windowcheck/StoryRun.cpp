@@ -502,11 +502,14 @@ private:
 
     /// The hero beaten on the first play level: the loss, its click to the title, the story resumed there.
     bool aLostStory() {
+        w_.waitFor([] { return !hud().objectiveText || !hud().objectiveText->parent(); }, 10);
         hero().takeDamage(hero().hp);
         if (!w_.expect(w_.waitFor([] { return screen<StoryLostState>() != nullptr; }, 6), "no story loss")) return false;
-        w_.pass(0.5);
+        w_.pass(4.5);   // the grey cover, the failure label and the continue line
         w_.moment("story-loss", {
-            {"the dim cover over the water", {28, 318, 20, 20}, 0x123530, 16, true},
+            {"the grey cover over the board", {20, 300, 40, 40}, StoryLostState::kGrey, 4, true},
+            {"Quillsh's black line", {40, 150, 150, 60}, 0x000000, 30},
+            {"the continue line", {60, 450, 200, 30}, StoryLostState::kContinueColor, 20},
         });
         w_.clickOn(*screen<StoryLostState>()->cover);
         if (!w_.expect(w_.waitFor([] { return screen<TitleState>() != nullptr; }, 3), "the loss leads to no title"))
