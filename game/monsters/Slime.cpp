@@ -178,7 +178,13 @@ void Slime::bounce(Actor& actor) {
     const auto tile = getTile();
     actor.getBounced();
     bouncedActor = actor.self();
-    if (actor.getTile() != tile) becomeUnflattened();
+    if (actor.getTile() != tile) {
+        // A launch can end the launched actor's life at take-off and so start the next monster's
+        // turn before it returns: one that has stepped onto the tile meanwhile keeps the slot, and
+        // the jelly stands up at the first upkeep that finds the tile clear.
+        if (tile && tile->isActorFree()) becomeUnflattened();
+        else slimeTimer = 1;
+    }
     stun(1);
 }
 

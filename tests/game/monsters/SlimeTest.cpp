@@ -296,3 +296,37 @@ TEST(TutorialSlime, ItsBumpStartsTheSpringboardLessonAndALandingTakesTheHighligh
     EXPECT_FALSE(s.tile(9, 8)->highlight.lock());
     EXPECT_EQ(where(*s.hero()), "11,8") << "launched two tiles on";
 }
+
+TEST(SlimeSpringboard, AMonsterThatStepsOnWhileTheLaunchedOneDiesAtTakeOffKeepsItsPlace) {
+    // The rat launched west burns to death on the flame as it takes off; its death hands the turn to
+    // the next rat, which steps onto the jelly's tile before the launch call has returned.
+    Scenario s(R"(
+        . . . . .
+        .K .h ~ .s .R
+        ~ ~ ~ .R
+    )");
+    auto jelly = at<Slime>(s, 3, 1);
+    auto first = s.at(4, 1);
+    auto second = at(s, 3, 2);
+    const auto engine = s.game().onTorchListEmpty;
+    bool secondActed = false;
+    s.game().onTorchListEmpty = [&] {
+        engine();
+        if (secondActed) return;
+        secondActed = true;
+        second->nowTakingTurn();
+        second->takeTurn();
+    };
+    s.act(first, [&] { first->moveInDirection(Direction::W, Actor::PASS_WHEN_CLEAR); });
+    ASSERT_TRUE(secondActed);
+    EXPECT_TRUE(first->isDead());
+    // The jelly lay flat under the second rat's step and launched it on; it stands up behind it.
+    EXPECT_EQ(s.board(), Scenario::normalize(R"(
+        . . . .R .
+        .K . ~ .J .
+        ~ ~ ~ .
+    )"));
+    EXPECT_EQ(s.at(3, 0), second);
+    EXPECT_EQ(s.at(3, 1), jelly);
+    EXPECT_FALSE(jelly->flattened);
+}
