@@ -1,46 +1,53 @@
-// Plays seeded play-mode games headless on the manual clock with random taps,
-// and checks after every settled action that the board and the game's lists
-// are whole. A test tool, built with the rest but not part of the game.
+// Plays seeded play-mode games headless on the manual clock, each from the
+// title, by touches through the stage, and checks after every action that the
+// board, the game's lists, the HUD and the screens are whole. A test tool,
+// built with the rest but not part of the game.
 //
 //   kelto_playbot --games N --seed S [--difficulty D] [--quick] [--monsters Kind=N,...]
 //
-// Game g plays with seed S + g. D is the game's own difficulty code (1 Easy,
-// 2 Normal, 3 Hard, 5 placement, 6 Madness, 7 Master); without it each game
-// draws one. --quick plays in quick play; --monsters gives every level that
-// monster mix instead of the difficulty's tables. Taps go to the HUD as board
-// touches, mostly at points that decode in both colour maps (half of them
-// toward the exits in the east), now and then at any point; now and then the
-// hero arms a spell or candy first, or the game is saved and resumed. A level
-// end goes on to the next level, a game end starts the next game, and a game
-// also ends after kMaxActions actions. Each game's hero is given two spells
-// drawn from the nine, so that casts are played too. A broken invariant or
-// a game that never settles prints its seed and action number. The last line
-// is "N games, M actions, K broken invariants"; the exit status is 1 when K is
-// above 0 or a game hung.
+// Game g plays with seed S + g on a store of its own, with a lifetime record
+// drawn from the seed (ladder level, placement taken or not, the title's
+// warning seen or not). From the title the bot goes to the play hub and starts
+// a ranked or placement game with Play, or an unranked one through the custom
+// picker; now and then it looks into help, the sound toggle or the other front
+// pages first. In the game it touches the board (mostly at points that decode
+// in both colour maps, half of them toward the exits in the east, now and then
+// anywhere), the spell and candy buttons, the menu area and the skip area; it
+// sends the device's BACK and MENU keys now and then, and now and then closes
+// the window and resumes the game in a new start from the title. Overlays are
+// tapped through: the welcome notes, the level end, the win and the loss, the
+// menu and what it opens. The game is done once it has ended back on a hub,
+// or after kMaxActions actions in the game. D is the game's own difficulty
+// code (1 Easy, 2 Normal, 3 Hard, 5 placement, 6 Madness, 7 Master): the bot
+// takes the way there (the hub's Play at a ladder level of that band, or the
+// picker). --quick plays in quick play; --monsters gives every level that
+// monster mix instead of the difficulty's tables. Each game's hero is given
+// two spells drawn from the nine, so that casts are played too, and a quarter
+// of the games with a goal start a few points short of it. A broken
+// invariant, a game that never settles or a screen it cannot leave prints its
+// seed and action number. The last line is "N games, M actions, K broken
+// invariants"; the exit status is 1 when K is above 0 or a game hung.
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "FixedMixGenerator.h"
+#include "Invariants.h"
 #include "TestBoard.h"
-#include "actors/Actor.h"
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "hud/Hud.h"
-#include "levels/Level.h"
-#include "levels/Tile.h"
-#include "monsters/Monster.h"
-#include "monsters/Slime.h"
-#include "monsters/Squid.h"
+#include "hud/HudButton.h"
+#include "hud/HudMenuButon.h"
+#include "hud/HudScrollButton.h"
 #include "plat/Assets.h"
 #include "plat/Audio.h"
 #include "plat/Clock.h"
+#include "plat/Events.h"
 #include "plat/Runtime.h"
 #include "plat/Services.h"
 #include "plat/Storage.h"
@@ -49,34 +56,44 @@
 #include "playercharacters/Player.h"
 #include "progress/KeltoProgressManager.h"
 #include "save/MetaGameManager.h"
-#include "save/SerializationManager.h"
 #include "score/Score.h"
-#include "levels/Generator.h"
 #include "shell/Kelto.h"
+#include "shell/ShellServices.h"
 #include "shell/StartupPass.h"
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
+#include "sound/SoundManager.h"
+#include "states/CustomGameState.h"
 #include "states/GameEndStates.h"
 #include "states/GameState.h"
+#include "states/HelpState.h"
 #include "states/LevelEndState.h"
+#include "states/MenuState.h"
 #include "states/NoteState.h"
-#include "terrain/Terrain.h"
+#include "states/PlayHubState.h"
+#include "states/TitleState.h"
 #include "terrain/TerrainFactory.h"
+#include "ui/Button.h"
 
 using namespace kelto;
+using kelto::playbot::Findings;
 
 namespace {
 
+using C = Configuration;
+
 constexpr double kFrame = 1.0 / 60.0;
-/// Game time an action may take before the game counts as hung.
+/// Game time an action in the game may take before the game counts as hung.
 constexpr double kSettleLimit = 120.0;
-/// Actions after which a game that has not ended is left for the next.
+/// Actions in the game after which a game that has not ended is left for the next.
 constexpr int kMaxActions = 300;
+/// Actions in a row away from the game after which the bot counts itself stuck on a screen.
+constexpr int kMaxFrontActions = 120;
 /// The hero's spells are the first kinds of SkillType.
 constexpr int kHeroSpells = 9;
+constexpr int kLadderLevels = 12;
 /// The game's own difficulty codes a game is drawn from.
-constexpr int kPlayModes[] = {Configuration::EASY,      Configuration::NORMAL,  Configuration::HARD,
-                              Configuration::MASTER,    Configuration::MADNESS, Configuration::PLACEMENT};
+constexpr int kPlayModes[] = {C::EASY, C::NORMAL, C::HARD, C::MASTER, C::MADNESS, C::PLACEMENT};
 
 struct Options {
     long games = 1;
@@ -114,6 +131,17 @@ bool parseMonsters(const std::string& text, std::vector<std::pair<ActorType, int
     return !out.empty() || (why = "an empty monster mix", false);
 }
 
+int randomBelow(int n) { return static_cast<int>(plat::Random::next() * n); }
+bool chance(double p) { return plat::Random::next() < p; }
+
+template <class T>
+const T& pick(const std::vector<T>& from) {
+    return from[static_cast<std::size_t>(randomBelow(static_cast<int>(from.size())))];
+}
+
+plat::Stage& stage() { return plat::Runtime::get().display().stage(); }
+
+/// One frame of game time as the main loop steps it, without the drawing.
 void frame() {
     plat::Clock::advance(kFrame);
     plat::MsTimer::advanceAll(kFrame * 1000);
@@ -122,9 +150,57 @@ void frame() {
     rt.display().scheduler().advanceTime(kFrame);
     plat::Event enterFrame(plat::RuntimeEvents::EnterFrame);
     rt.stage().dispatchEvent(enterFrame);
+    plat::Assets::processDeferred();
 }
 
-GameState& game() { return *Registry::gameState; }
+/// A touch that begins at a stage point and ends there a frame later, through the display's own dispatch.
+void tapAt(float x, float y) {
+    stage().processTouch(0, plat::TouchPhase::Began, x, y);
+    frame();
+    stage().processTouch(0, plat::TouchPhase::Ended, x, y);
+}
+
+/// A tap at the middle of what a display object covers on the stage; false when it covers nothing.
+bool tapOn(const plat::DisplayObject* o) {
+    if (!o || !o->isOnStage()) return false;
+    const plat::Rect r = o->getBounds(&stage());
+    if (r.width <= 0 || r.height <= 0) return false;
+    tapAt(r.x + r.width / 2, r.y + r.height / 2);
+    return true;
+}
+
+/// A button by the picture on its face.
+std::string label(const Button& b) {
+    return b.face() && !b.face()->name.empty() ? "the " + b.face()->name + " button" : "a text button";
+}
+
+void deviceKey(plat::Key key) {
+    plat::KeyEvent event(key);
+    plat::Runtime::get().stage().dispatchEvent(event);
+}
+
+/// Shown all the way up to the stage.
+bool shownOnStage(const plat::DisplayObject& o) {
+    for (const plat::DisplayObject* p = &o; p; p = p->parent())
+        if (!p->visible || !p->touchable) return false;
+    return o.isOnStage();
+}
+
+/// The buttons of a screen that a touch would reach: shown, touchable and listening.
+std::vector<Button*> liveButtons(const plat::DisplayObject& screen) {
+    std::vector<Button*> out;
+    std::vector<const plat::DisplayObject*> open{&screen};
+    while (!open.empty()) {
+        const plat::DisplayObject* o = open.back();
+        open.pop_back();
+        if (!o->visible || !o->touchable) continue;
+        if (auto* b = dynamic_cast<const Button*>(o); b && b->listening() && shownOnStage(*b))
+            out.push_back(const_cast<Button*>(b));
+        if (auto* s = dynamic_cast<const plat::Sprite*>(o))
+            for (const auto& c : s->children()) open.push_back(c.get());
+    }
+    return out;
+}
 
 /// Points of the stage that decode to a direction in both colour maps, and those of them toward the east.
 struct TapPoints {
@@ -147,110 +223,40 @@ TapPoints decodablePoints() {
     return out;
 }
 
-int randomBelow(int n) { return static_cast<int>(plat::Random::next() * n); }
+/// The game screen, on the root and the screen on top.
+bool gameOnTop() {
+    const auto& g = Registry::gameState;
+    return g && g->parent() && Registry::currentState == g;
+}
 
-/// What one check found: for each invariant broken, its details in the order found.
-class Findings {
-public:
-    void add(const char* invariant, std::string detail) { found_[invariant].push_back(std::move(detail)); }
-    bool empty() const { return found_.empty(); }
-    /// One line per invariant broken: its name and first detail, with how many there were.
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        for (const auto& [invariant, details] : found_)
-            out.push_back(invariant + ": " + details.front() +
-                          (details.size() > 1 ? " (" + std::to_string(details.size()) + " in all)" : ""));
-        return out;
-    }
+/// The screen drawn on top of the root: the last one added (help over the menu lies over the current menu).
+State* topScreen() {
+    if (!Registry::KELTOMAIN) return nullptr;
+    const auto& children = Registry::KELTOMAIN->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* s = dynamic_cast<State*>(it->get()); s && s->visible) return s;
+    return Registry::currentState.get();
+}
 
-private:
-    std::map<std::string, std::vector<std::string>> found_;
-};
+std::string screenName(const State* s) {
+    if (!s) return "no screen";
+    if (dynamic_cast<const GameState*>(s)) return "the game";
+    if (dynamic_cast<const TitleState*>(s)) return "the title";
+    if (dynamic_cast<const PlayHubState*>(s)) return "the play hub";
+    if (dynamic_cast<const CustomGameState*>(s)) return "the custom picker";
+    if (dynamic_cast<const NoteState*>(s)) return "a note";
+    if (dynamic_cast<const LevelEndState*>(s)) return "the level end";
+    if (dynamic_cast<const GameWinState*>(s)) return "the win";
+    if (dynamic_cast<const GameLostState*>(s)) return "the loss";
+    if (dynamic_cast<const MenuState*>(s)) return "the menu";
+    if (dynamic_cast<const HelpState*>(s)) return "the help";
+    return "another screen";
+}
 
-/// The checks after a settled action.
-class Invariants {
-public:
-    void check(Findings& broken) {
-        const GameState& g = game();
-        const Level& level = *g.level;
-        const Player* hero = Registry::player;
-        if (!(g.torchHolders.size() == 1 && g.torchHolders[0].get() == hero))
-            broken.add("torch and movers", "the torch list holds " + std::to_string(g.torchHolders.size()) +
-                             " actors, not the hero alone");
-        if (!level.listOfMovers.empty())
-            broken.add("torch and movers", std::to_string(level.listOfMovers.size()) + " actors still among the movers");
-        tileSlots(level, hero, broken);
-        upkeepList(g, level, broken);
-        // A capture disarms an armed spell (a jump under way takes a move first): it is checked once
-        // nothing is armed, so that the check itself changes nothing.
-        if (!hero || !hero->currentSkill) captureReadsBack(broken);
-    }
-
-private:
-    static std::string where(const Actor& a) {
-        const auto& t = a.getTile();
-        return std::string(name(a.actorType)) +
-               (t ? " at (" + std::to_string(t->getCoordinates().ix()) + ", " + std::to_string(t->getCoordinates().iy()) + ")"
-                  : " off the board");
-    }
-
-    /// Each listed actor stands in exactly one slot of its own tile; no slot holds an unlisted actor. The
-    /// hero between two leaps of a jump stands in none: he has landed on water or on a monster and leaps
-    /// on at his next tap.
-    static void tileSlots(const Level& level, const Player* hero, Findings& broken) {
-        std::map<const Actor*, std::vector<const Tile*>> slots;
-        for (const auto& column : level.matrixOfTiles)
-            for (const auto& t : column) {
-                if (auto a = t->getActor()) slots[a.get()].push_back(t.get());
-                if (auto s = t->getSlime()) slots[s.get()].push_back(t.get());
-                if (auto q = t->getSquid()) slots[q.get()].push_back(t.get());
-            }
-        std::set<const Actor*> listed;
-        for (const auto& a : level.listOfActors) {
-            if (!a) {
-                broken.add("tile slots", "an empty entry in the actor list");
-                continue;
-            }
-            if (!listed.insert(a.get()).second) broken.add("tile slots", where(*a) + " is listed twice");
-            if (a.get() == hero && hero->jumpDirection) continue;
-            const auto found = slots.find(a.get());
-            const std::size_t n = found == slots.end() ? 0 : found->second.size();
-            if (n != 1) broken.add("tile slots", where(*a) + " stands in " + std::to_string(n) + " tile slots");
-            else if (found->second[0] != a->getTile().get()) broken.add("tile slots", where(*a) + " is in another tile's slot");
-        }
-        for (const auto& [actor, tiles] : slots)
-            if (!listed.count(actor)) broken.add("tile slots", where(*actor) + " stands on the board unlisted");
-    }
-
-    /// Each entry once; nothing of a dropped board and no dead actor.
-    static void upkeepList(const GameState& g, const Level& level, Findings& broken) {
-        std::set<const Upkeepable*> seen;
-        for (const auto& u : g.listOfUpkeepables) {
-            if (!seen.insert(u.get()).second) broken.add("upkeep list", "an entry twice on the upkeep list");
-            const auto* object = dynamic_cast<const AnimatedObject*>(u.get());
-            if (!object) continue;
-            const auto* actor = dynamic_cast<const Actor*>(object);
-            if (actor && actor->isDead()) broken.add("upkeep list", where(*actor) + " is dead but upkept");
-            const auto& t = object->getTile();
-            const bool onThisBoard = t && level.getTileByCoordinates(t->getCoordinates().ix(), t->getCoordinates().iy()) == t;
-            if (!onThisBoard)
-                broken.add("upkeep list", std::string(actor ? where(*actor) : "a terrain feature") + " of another board is upkept");
-        }
-    }
-
-    /// The game in progress, captured now, reads back and writes the same text.
-    static void captureReadsBack(Findings& broken) {
-        auto& progress = KeltoProgressManager::getInstance();
-        if (!progress.captureGameProgress()) {
-            broken.add("capture", "the running game refused a capture");
-            return;
-        }
-        auto& sm = SerializationManager::getInstance();
-        const std::string text = sm.serializeObject(*progress.gameProgress);
-        const auto back = sm.unserializeObject(text);
-        if (!back) broken.add("capture", "the capture does not read back");
-        else if (sm.serializeObject(*back) != text) broken.add("capture", "the capture read back writes another text");
-    }
+/// Which way the bot starts its game from the hub.
+struct Route {
+    bool custom = false;
+    int difficulty = C::NORMAL;   // the picker's button, for a custom game
 };
 
 class Bot {
@@ -267,138 +273,353 @@ private:
     void playGame(unsigned long g) {
         seed_ = options_.seed + g;
         plat::Random::seed(seed_);
-        plat::Tweener::reset();
-        KeltoProgressManager::getInstance().wipeProgress();
-        MetaGameObject& record = MetaGameManager::getInstance().newMetaGameInformation();
-        record.setLevel(1 + randomBelow(12));
+        plat::LocalStore::setBackend(plat::makeMemoryStoreBackend());
+        plat::Browser::clearOpened();
+        plat::Audio::clearRecorded();
+        route_ = storeRecord();
+        sawGame_ = false;
+        granted_ = false;
+        gameActions_ = 0;
+        frontStreak_ = 0;
+        start();
+
+        for (action_ = 1;; ++action_) {
+            ++actions_;
+            found_ = Findings();
+            act();
+            if (!settle()) {
+                hang("the game never settles");
+                break;
+            }
+            Findings& broken = found_;
+            playbot::checkScreens(broken);
+            if (quiet_) playbot::checkGame(broken);
+            if (!broken.empty()) {
+                report(broken.lines());
+                break;
+            }
+            if (finished()) {
+                // The hub animates the game's result.
+                for (int i = 0; i < 180; ++i) frame();
+                playbot::checkScreens(broken);
+                if (!broken.empty()) report(broken.lines());
+                break;
+            }
+            if (frontStreak_ > kMaxFrontActions) {
+                hang("stuck on " + screenName(topScreen()));
+                break;
+            }
+            if (gameActions_ >= kMaxActions) break;
+        }
+        stop();
+    }
+
+    /// A lifetime record drawn for this game, stored as a player's would be, and the way to the game.
+    Route storeRecord() {
+        auto& meta = MetaGameManager::getInstance();
+        meta.resetForTest();
+        MetaGameObject& record = meta.newMetaGameInformation();
+        int level = 1 + randomBelow(kLadderLevels);
+        bool placementTaken = chance(0.75);
+        Route route{chance(0.5), pickFrom(CustomGameState::kChoices)};
+        if (const auto d = options_.difficulty) {
+            if (*d == C::PLACEMENT) {
+                placementTaken = false;
+                route.custom = false;
+            } else if (*d == C::MADNESS) {
+                route.custom = true;
+            } else {
+                placementTaken = true;
+                level = ladderLevelFor(*d);
+            }
+            route.difficulty = *d;
+        }
+        record.setLevel(level);
+        if (placementTaken) record.flagPlacementTestAsTaken();
+        if (chance(0.8)) record.setHasPlayedStoryMode();
         // The game takes the stored setting as its animation mode: off is quick play.
         if (options_.quick) record.setQuickPlayOff();
         else record.setQuickPlayOn();
-        Registry::difficulty = options_.difficulty ? *options_.difficulty : kPlayModes[randomBelow(6)];
-        Registry::rankedGame = Registry::difficulty != Configuration::PLACEMENT && plat::Random::next() < 0.5;
-        Registry::inputMode = Configuration::GAME;
-        Registry::KELTOMAIN->newGame();
-        if (points_.all.empty()) points_ = decodablePoints();
-        grantSpells();
+        meta.saveMetaGameData();
+        meta.resetForTest();
+        return route;
+    }
 
-        for (action_ = 1; action_ <= kMaxActions; ++action_) {
-            ++actions_;
-            act();
-            if (!settle()) {
-                ++hung_;
-                report({"the game never settles"}, true);
-                return;
-            }
-            if (gameOver()) return;
-            if (Registry::currentState.get() != &game()) continue;   // an overlay waits for the next action
-            Findings broken;
-            invariants_.check(broken);
-            if (!broken.empty()) {
-                report(broken.lines());
-                return;
-            }
-        }
+    static int pickFrom(const std::array<CustomGameState::Choice, 5>& choices) {
+        return choices[static_cast<std::size_t>(randomBelow(static_cast<int>(choices.size())))].difficulty;
+    }
+
+    /// A ladder level at which the hub's Play starts a game of the difficulty.
+    static int ladderLevelFor(int difficulty) {
+        int low = 1, high = C::firstNormalLevel - 1;
+        if (difficulty == C::NORMAL) low = C::firstNormalLevel, high = C::firstHardLevel - 1;
+        if (difficulty == C::HARD) low = C::firstHardLevel, high = C::firstMasterLevel - 1;
+        if (difficulty == C::MASTER) low = C::firstMasterLevel, high = kLadderLevels;
+        return low + randomBelow(high - low + 1);
+    }
+
+    /// A new start of the game on the stored records: a new root, and the title with its resume test.
+    void start() {
+        stop();
+        MetaGameManager::getInstance().resetForTest();
+        KeltoProgressManager::getInstance().resetForTest();
+        SoundManager::resetForTest();
+        root_ = std::make_shared<Kelto>();
+        stage().addChild(root_);
+        Registry::KELTOMAIN = root_.get();
+        ShellServices::checkSaveVersion(root_->currentVersion);
+        root_->showTitle();
+    }
+
+    /// The window closed: every screen and the game gone, the stores kept.
+    void stop() {
+        plat::Tweener::reset();
+        plat::Runtime::get().display().scheduler().purge();
+        Registry::resetAll();
+        stage().removeChildren(true);
+        root_.reset();
+    }
+
+    /// Closing the window while the game plays: the suspend saves it, and the next start resumes it.
+    void closeAndResume() {
+        ShellServices::captureAndSaveProgress();
+        start();
     }
 
     void act() {
-        if (auto note = std::dynamic_pointer_cast<NoteState>(Registry::currentState)) {
-            note->returnToGame();
+        quiet_ = false;
+        what_ = "a tap";
+        if (gameOnTop()) {
+            gameAction();
             return;
         }
-        if (auto end = std::dynamic_pointer_cast<LevelEndState>(Registry::currentState)) {
-            end->continueToNextLevel();
-            return;
-        }
-        Player* hero = Registry::player;
-        if (!hero) return;
-        if (plat::Random::next() < 0.03) {
-            saveAndResume();
-            return;
-        }
-        armSomething(*hero);
-        const double r = plat::Random::next();
-        const auto& from = r < 0.5 ? points_.east : points_.all;
-        const auto [x, y] = r < 0.9 && !from.empty()
-                                ? from[static_cast<std::size_t>(randomBelow(static_cast<int>(from.size())))]
-                                : std::pair<int, int>{randomBelow(320), randomBelow(480)};
-        plat::TouchEvent touch;
-        plat::Touch t;
-        t.phase = plat::TouchPhase::Began;
-        t.globalX = static_cast<float>(x);
-        t.globalY = static_cast<float>(y + Registry::iOSadjustment);
-        t.target = game().hud.get();
-        touch.touches.push_back(t);
-        game().hud->buttonTapHandler(touch);
+        ++frontStreak_;
+        State* top = topScreen();
+        if (auto* title = dynamic_cast<TitleState*>(top)) titleAction(*title);
+        else if (auto* hub = dynamic_cast<PlayHubState*>(top)) hubAction(*hub);
+        else if (auto* picker = dynamic_cast<CustomGameState*>(top)) pickerAction(*picker);
+        else if (auto* help = dynamic_cast<HelpState*>(top)) helpAction(*help);
+        else if (dynamic_cast<MenuState*>(top)) menuAction(*top);
+        else if (dynamic_cast<LevelEndState*>(top) || dynamic_cast<GameEndState*>(top)) tapAnywhere();
+        else if (top) otherAction(*top);
     }
 
-    /// Two of the nine spells, drawn at random, so that casts are played too.
-    static void grantSpells() {
+    // ---- In the game ----
+
+    void gameAction() {
+        ++gameActions_;
+        frontStreak_ = 0;
+        if (!granted_) prepareGame();
+        GameState& game = *Registry::gameState;
+        Hud& hud = *game.hud;
+        const double r = plat::Random::next();
+        if (r < 0.02) {
+            what_ = "the window closed and the game resumed";
+            closeAndResume();
+        } else if (r < 0.03) {
+            const bool menu = chance(0.5);
+            what_ = menu ? "the MENU key" : "the BACK key";
+            deviceKey(menu ? plat::Key::Menu : plat::Key::Back);
+        } else if (r < 0.05) {
+            what_ = "a tap on the menu area";
+            tapOn(hud.menuButton ? hud.menuButton->bitmap.get() : nullptr);
+        } else if (r < 0.06) {
+            what_ = "a tap on the skip area";
+            tapAt(Hud::kSkipX + 20, Hud::kSkipY + 10 + static_cast<float>(Registry::iOSadjustment));
+        } else if (r < 0.14) {
+            const int slot = randomBelow(Hud::kSpellSlots);
+            what_ = "a tap on spell button " + std::to_string(slot);
+            tapOn(hud.getButtonByIndex(slot));
+        } else if (r < 0.19) {
+            const bool left = chance(0.5);
+            what_ = left ? "a tap on the left candy button" : "a tap on the right candy button";
+            tapOn(left ? hud.leftScroll.get() : hud.rightScroll.get());
+        } else if (r < 0.27) {
+            tapAnywhere();
+        } else {
+            if (points_.all.empty()) points_ = decodablePoints();
+            const auto& from = chance(0.5) && !points_.east.empty() ? points_.east : points_.all;
+            if (from.empty()) {
+                tapAnywhere();
+                return;
+            }
+            const auto [x, y] = pick(from);
+            tapAt(static_cast<float>(x), static_cast<float>(y + Registry::iOSadjustment));
+            what_ = "a board tap at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    }
+
+    /// Once a game: two of the nine spells drawn at random, so that casts are played too, and in a quarter
+    /// of the games with a goal a score a few points short of it, so that wins are played too.
+    void prepareGame() {
+        granted_ = true;
         Player* hero = Registry::player;
+        GameState& game = *Registry::gameState;
+        startedAsRouted();
         if (!hero) return;
         for (int i = 0; i < 2; ++i) {
             const auto kind = static_cast<SkillType>(randomBelow(kHeroSpells));
             if (hero->hasSkill(kind)) continue;
             auto spell = SkillFactory::newSkill(kind);
             hero->giveSkill(spell);
-            game().hud->addSkill(spell);
+            game.hud->addSkill(spell);
+        }
+        if (game.currentGameScoreGoal > 0 && game.score && chance(0.25)) {
+            game.score->totalPoints = std::max(game.score->totalPoints, game.currentGameScoreGoal - 1 - randomBelow(4));
+            game.hud->updateScore();
         }
     }
 
-    /// The game saved as at a suspend, then a new game that resumes it from the store.
-    static void saveAndResume() {
-        auto& progress = KeltoProgressManager::getInstance();
-        if (!progress.captureAndSaveGameProgress()) return;
-        progress.resetForTest();
-        progress.loadGameProgress();
-        Registry::KELTOMAIN->newGame();
+    /// The custom picker starts an unranked game of its button's difficulty, the hub's Play a ranked one
+    /// (the placement test unranked) of the difficulty the ladder gives.
+    void startedAsRouted() {
+        const int d = Registry::difficulty;
+        const bool wantRanked = !route_.custom && d != C::PLACEMENT;
+        if (Registry::rankedGame != wantRanked)
+            found_.add("game start", std::string(route_.custom ? "the custom picker" : "the hub's Play") + " started " +
+                                         (Registry::rankedGame ? "a ranked" : "an unranked") + " game");
+        if ((route_.custom || options_.difficulty) && d != route_.difficulty)
+            found_.add("game start", "the game plays at difficulty " + std::to_string(d) + ", not " +
+                                         std::to_string(route_.difficulty));
     }
 
-    /// Now and then the hero arms a ready spell or candy before the tap, which then casts it.
-    static void armSomething(Player& hero) {
-        if (hero.currentSkill || plat::Random::next() >= 0.2) return;
-        std::vector<std::shared_ptr<Skill>> ready;
-        for (const auto& s : hero.skillArray)
-            if (s && s->isReady()) ready.push_back(s);
-        for (const auto& s : {hero.leftScroll, hero.rightScroll})
-            if (s) ready.push_back(s);
-        if (ready.empty()) return;
-        ready[static_cast<std::size_t>(randomBelow(static_cast<int>(ready.size())))]->setAsCurrentSpellOrCast();
+    // ---- Away from the game ----
+
+    void press(Button* b) {
+        if (!b) return;
+        what_ = "a tap on " + label(*b);
+        tapOn(b);
     }
 
-    /// Frames until the hero alone holds the torch, nothing moves and the HUD takes taps again, an overlay
-    /// waits or the game is over; false when that does not come within the limit.
-    static bool settle() {
+    void titleAction(TitleState& title) {
+        const double r = plat::Random::next();
+        if (r < 0.06) press(title.helpButton.get());
+        else if (r < 0.1) press(title.gameMuted ? title.soundOffButton.get() : title.soundOnButton.get());
+        else if (r < 0.12) press(title.recordsButton.get());
+        else if (r < 0.14) press(title.vantorelButton.get());
+        else press(title.playButton.get());
+    }
+
+    void hubAction(PlayHubState& hub) {
+        if (chance(0.04)) press(hub.backButton.get());
+        else press(route_.custom ? hub.customButton.get() : hub.playButton.get());
+    }
+
+    void pickerAction(CustomGameState& picker) {
+        if (chance(0.04)) {
+            press(picker.backButton.get());
+            return;
+        }
+        for (std::size_t i = 0; i < CustomGameState::kChoices.size(); ++i)
+            if (CustomGameState::kChoices[i].difficulty == route_.difficulty) press(picker.difficultyButtons[i].get());
+    }
+
+    /// Help over the title or the menu: its pages and back, never the tutorial (a story-side game).
+    void helpAction(HelpState& help) {
+        std::vector<Button*> choices;
+        for (Button* b : liveButtons(help))
+            if (b != help.playTutorialButton.get()) choices.push_back(b);
+        if (choices.empty() || chance(0.5)) press(help.returnToGameButton.get());
+        else press(pick(choices));
+    }
+
+    /// The menu's own buttons, or the device's BACK that closes it.
+    void menuAction(State& menu) {
+        const auto buttons = liveButtons(menu);
+        if (buttons.empty() || chance(0.2)) {
+            what_ = "the BACK key";
+            deviceKey(plat::Key::Back);
+        } else {
+            press(pick(buttons));
+        }
+    }
+
+    /// A note, a front page: mostly a way back, now and then any button.
+    void otherAction(State& screen) {
+        const auto buttons = liveButtons(screen);
+        if (buttons.empty()) {
+            tapAnywhere();
+            return;
+        }
+        std::vector<Button*> back;
+        for (Button* b : buttons)
+            if (b->kind() == Button::Kind::Back) back.push_back(b);
+        if (auto* note = dynamic_cast<NoteState*>(&screen); note && note->returnToGameButton && chance(0.9))
+            press(note->returnToGameButton.get());
+        else if (!back.empty() && chance(0.6)) press(pick(back));
+        else press(pick(buttons));
+    }
+
+    void tapAnywhere() {
+        const int x = randomBelow(static_cast<int>(stage().stageWidth()));
+        const int y = randomBelow(static_cast<int>(stage().stageHeight()));
+        what_ = "a tap at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        tapAt(static_cast<float>(x), static_cast<float>(y));
+    }
+
+    // ---- Between actions ----
+
+    /// In the game: frames until the hero alone holds the torch, nothing moves and the HUD takes taps again
+    /// (the game then is quiet), another screen comes on top, or a won game has left; false when none of that
+    /// comes within the limit. Elsewhere: a moment of frames.
+    bool settle() {
+        if (!gameOnTop()) {
+            for (int i = 15 + randomBelow(45); i > 0; --i) frame();
+            return true;
+        }
+        sawGame_ = true;
         for (double t = 0; t < kSettleLimit; t += kFrame) {
             frame();
-            if (gameOver() || Registry::currentState.get() != &game()) return true;
-            const GameState& g = game();
+            if (!gameOnTop()) return true;
+            const GameState& g = *Registry::gameState;
             const Player* hero = Registry::player;
-            if (!hero || hero->isDead()) continue;
-            const bool quiet = g.torchHolders.size() == 1 && g.torchHolders[0].get() == hero &&
-                               g.level->listOfMovers.empty() && g.hud->isActive() && !hero->isDrowning();
-            if (quiet) return true;
+            if (g.wonThisGame() || !hero || hero->isDead()) continue;
+            if (g.torchHolders.size() == 1 && g.torchHolders[0].get() == hero && g.level->listOfMovers.empty() &&
+                g.hud->isActive() && !hero->isDrowning()) {
+                quiet_ = true;
+                return true;
+            }
         }
         return false;
     }
 
-    /// Won, or lost with an end screen over the board.
-    static bool gameOver() {
-        return game().wonThisGame() || std::dynamic_pointer_cast<GameEndState>(Registry::currentState);
+    /// The game has ended and left for a hub or the title.
+    bool finished() const {
+        if (!sawGame_ || (Registry::gameState && Registry::gameState->parent())) return false;
+        const State* s = Registry::currentState.get();
+        return dynamic_cast<const PlayHubState*>(s) || dynamic_cast<const CustomGameState*>(s) ||
+               dynamic_cast<const TitleState*>(s);
+    }
+
+    void hang(const std::string& what) {
+        ++hung_;
+        report({what}, true);
     }
 
     /// Each line a broken invariant (or the hang) of this action, printed with the game's seed.
-    void report(const std::vector<std::string>& lines, bool hang = false) {
-        if (!hang) broken_ += static_cast<long>(lines.size());
+    void report(const std::vector<std::string>& lines, bool isHang = false) {
+        if (!isHang) broken_ += static_cast<long>(lines.size());
         for (const auto& b : lines)
-            std::fprintf(stderr, "seed %lu (difficulty %d%s), action %d: %s\n", seed_, Registry::difficulty,
-                         Registry::rankedGame ? ", ranked" : "", action_, b.c_str());
+            std::fprintf(stderr, "seed %lu (difficulty %d%s), action %d (%s), on %s: %s\n", seed_,
+                         Registry::difficulty, Registry::rankedGame ? ", ranked" : "", action_, what_.c_str(),
+                         screenName(topScreen()).c_str(), b.c_str());
     }
 
     Options options_;
-    Invariants invariants_;
     TapPoints points_;
+    Route route_;
+    /// What the current action broke.
+    Findings found_;
+    /// What the bot did in the current action, for the report.
+    std::string what_;
+    std::shared_ptr<Kelto> root_;
     unsigned long seed_ = 0;
     int action_ = 0;
+    int gameActions_ = 0;
+    int frontStreak_ = 0;
+    bool sawGame_ = false;
+    bool granted_ = false;
+    bool quiet_ = false;
     long actions_ = 0;
     long broken_ = 0;
     long hung_ = 0;
@@ -448,6 +669,8 @@ int main(int argc, char** argv) {
     if (!rt.init(cfg)) return usage(("cannot start the runtime: " + rt.initError()).c_str());
     plat::LocalStore::setBackend(plat::makeMemoryStoreBackend());
     plat::Audio::setBackend(plat::Audio::makeRecorder());
+    // The help's and the about page's addresses are recorded, never opened.
+    plat::Browser::setRecording(true);
     runStartupPass();
     std::string error;
     if (!testboard::loadAtlases(KELTO_DATA_DIR, error)) return usage(error.c_str());
@@ -458,11 +681,9 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        auto root = std::make_shared<Kelto>();
-        rt.display().stage().addChild(root);
-        Registry::KELTOMAIN = root.get();
         Bot bot(o);
         status = bot.run();
+        plat::Tweener::reset();
         Registry::resetAll();
         rt.display().stage().removeChildren(true);
     }
