@@ -399,8 +399,8 @@ private:
         else if (auto* hub = dynamic_cast<PlayHubState*>(top)) hubAction(*hub);
         else if (auto* picker = dynamic_cast<CustomGameState*>(top)) pickerAction(*picker);
         else if (auto* help = dynamic_cast<HelpState*>(top)) helpAction(*help);
-        else if (dynamic_cast<MenuState*>(top)) menuAction(*top);
-        else if (dynamic_cast<LevelEndState*>(top) || dynamic_cast<GameEndState*>(top)) tapAnywhere();
+        else if (auto* menu = dynamic_cast<MenuState*>(top)) menuAction(*menu);
+        else if (dynamic_cast<LevelEndState*>(top) || dynamic_cast<GameEndState*>(top)) overlayAction(*top);
         else if (top) otherAction(*top);
     }
 
@@ -523,15 +523,30 @@ private:
         else press(pick(choices));
     }
 
-    /// The menu's own buttons, or the device's BACK that closes it.
-    void menuAction(State& menu) {
-        const auto buttons = liveButtons(menu);
-        if (buttons.empty() || chance(0.2)) {
+    /// The confirmation box's two answers while it shows; else mostly back to the game (its button or the
+    /// device's BACK), now and then a toggle, help, restart or resign.
+    void menuAction(MenuState& menu) {
+        const bool confirming = menu.confirmationBox && shownOnStage(*menu.confirmationBox);
+        const double r = plat::Random::next();
+        if (confirming) {
+            press(r < 0.5 ? menu.oButton.get() : menu.bButton.get());
+        } else if (r < 0.2) {
             what_ = "the BACK key";
             deviceKey(plat::Key::Back);
-        } else {
+        } else if (r < 0.55 && menu.returnToGameButton) {
+            press(menu.returnToGameButton.get());
+        } else if (const auto buttons = liveButtons(menu); !buttons.empty()) {
             press(pick(buttons));
+        } else {
+            tapAnywhere();
         }
+    }
+
+    /// The level end, the win, the loss: one of their buttons, or a tap anywhere.
+    void overlayAction(State& overlay) {
+        const auto buttons = liveButtons(overlay);
+        if (buttons.empty() || chance(0.3)) tapAnywhere();
+        else press(pick(buttons));
     }
 
     /// A note, a front page: mostly a way back, now and then any button.
