@@ -53,8 +53,10 @@
 #include "world/Cutscene.h"
 #include "world/TileLocator.h"
 
-namespace kelto::windowcheck {
+namespace windowcheck {
 namespace {
+
+using namespace kelto;
 
 constexpr double kStep = 1.0 / 60.0;
 /// Frames drawn (and window events taken in) while time passes between clicks: one in this many.
@@ -610,9 +612,13 @@ private:
 StoryTotals runStory(const std::string& out) {
     // The generated levels on the way are the same on every run.
     plat::Random::seed(kSeed);
+    const double gameStart = plat::Clock::now();
+    const uint64_t wallStart = SDL_GetTicks64();
     StoryWindow w(out);
     StoryPlayer(w).play();
+    std::printf("the story: %.0f s of game time in %.1f s\n", plat::Clock::now() - gameStart,
+                static_cast<double>(SDL_GetTicks64() - wallStart) / 1000.0);
     return w.totals();
 }
 
-} // namespace kelto::windowcheck
+} // namespace windowcheck

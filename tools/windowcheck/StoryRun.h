@@ -3,7 +3,7 @@
 // after the credits, played by mouse clicks in the real window.
 #include <string>
 
-namespace kelto::windowcheck {
+namespace windowcheck {
 
 /// What the story run did: the moments it wrote and the checks or steps that failed.
 struct StoryTotals {
@@ -14,4 +14,4 @@ struct StoryTotals {
 /// Plays the story from its running intro; writes each moment's PNG into out.
 StoryTotals runStory(const std::string& out);
 
-} // namespace kelto::windowcheck
+} // namespace windowcheck

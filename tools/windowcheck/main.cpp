@@ -365,7 +365,7 @@ int main(int argc, char** argv) {
         loader.start();
         WindowCheck check(out);
         run(check);
-        const auto story = kelto::windowcheck::runStory(out);
+        const auto story = windowcheck::runStory(out);
         failures = check.failures() + story.failures;
         moments = check.moments() + story.moments;
     }
