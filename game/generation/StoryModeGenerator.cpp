@@ -34,6 +34,7 @@
 #include "services/UpkeepList.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundManager.h"
+#include "states/State.h"
 #include "states/TitleState.h"
 #include "texts/TextConversations.h"
 
@@ -249,6 +250,15 @@ void StoryModeGenerator::postCreation() {
     if (!hero) return;
     if (currentLevelIndex == kChaseIndex) hero->play("staffless");
     if (currentLevelIndex == kFirstPlayIndex) Service<SpellGrants>::get().giveStoryModeStartingSkills();
+}
+
+void StoryModeGenerator::gameEnded() {
+    // The script's steps hold it only weakly, and its end removes what it laid on the root.
+    script.reset();
+    if (level && level->endingState) {
+        level->endingState->cleanUp();
+        level->endingState->removeFromParent(true);
+    }
 }
 
 void StoryModeGenerator::quitAndGoToTitle() {

@@ -63,6 +63,8 @@ public:
     /// A story is never resumed from a saved board: its level is rebuilt from its script.
     std::shared_ptr<Level> loadLevel(std::shared_ptr<Level>) override { return nullptr; }
     bool leftTheGame() const override { return wentToTitle; }
+    /// Drops the last level's script, so that none of its steps runs on, and takes its fade off the root.
+    void gameEnded() override;
 
     /// A new title screen replaces the game screen, without its init (nothing is resumed from it).
     void quitAndGoToTitle();

@@ -49,6 +49,9 @@ public:
     /// True once createLevel has handed the game over to another screen (the end of a sequence): the
     /// game screen then stops the level change it is in, on that board, and tears itself down.
     virtual bool leftTheGame() const { return false; }
+    /// The game screen that owns this builder is torn down: what its levels left running must not act
+    /// on the screens that follow.
+    virtual void gameEnded() {}
 
     /// The level being built or played: 0 when the builder is made, raised by one before each build.
     int currentLevelIndex = 0;

@@ -334,6 +334,7 @@ void GameState::restart() {
 }
 
 void GameState::destroy() {
+    if (generator) generator->gameEnded();
     dropListeners();
     removeChildren(true);
     uninstallServices();

@@ -2,7 +2,8 @@
 // with its pans, play held off while the screen fades in, the boss's death
 // running the last step once and leading white into the ending, a defeat of
 // the hero after the boss, the ending's 74 s to the credits and its blocked
-// step, and the in-game menu open while the white quads come and go.
+// step, the in-game menu open while the white quads come and go, and a story
+// resigned from that menu during the ending's last lines.
 #include <gtest/gtest.h>
 
 #include "LaterStoryFixture.h"
@@ -12,6 +13,7 @@
 #include "states/CreditsState.h"
 #include "states/MenuState.h"
 #include "states/GameEndStates.h"
+#include "states/TitleState.h"
 
 namespace kelto::test {
 namespace {
@@ -201,6 +203,20 @@ TEST_F(EndingTest, AMenuOpenOverTheWhiteStaysUntilTheCreditsTakeTheGameAway) {
     EXPECT_FALSE(game().parent()) << "neither the game nor the menu is left under the credits";
     ASSERT_EQ(root->numChildren(), 1);
     EXPECT_EQ(root->getChildAt(0), Registry::currentState);
+}
+
+TEST_F(EndingTest, AStoryResignedDuringTheEndingNeverOpensTheCredits) {
+    step(55);   // the last lines have begun, and the timer toward the fade with them
+    const auto menu = openMenu();
+    menu->resign();
+    menu->confirmOK();
+    const auto title = std::dynamic_pointer_cast<TitleState>(Registry::currentState);
+    ASSERT_TRUE(title);
+    step(25);
+    EXPECT_EQ(Registry::currentState, title) << "the ending's steps went with the game";
+    EXPECT_EQ(MetaGameManager::getInstance().getMetaGameInformation()->getStoryModeCompletions(), 0);
+    ASSERT_EQ(root->numChildren(), 1);
+    EXPECT_EQ(root->getChildAt(0), title);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // the hero shown and holding his staff and the score digits that the opening
 // hid shown again, and the fade of the exit scene, which
 // takes every touch while the MENU key still opens the menu over it, until the
-// level change closes that menu.
+// level change closes that menu, and which goes with the game when the story
+// is resigned from that menu.
 #include <gtest/gtest.h>
 
 #include "LaterStoryFixture.h"
@@ -12,7 +13,10 @@
 #include "hud/Hud.h"
 #include "hud/HudMenuButon.h"
 #include "states/FadeOutState.h"
+#include "states/ArgoOpening.h"
 #include "states/MenuState.h"
+#include "states/TitleState.h"
+#include "ui/Button.h"
 
 namespace kelto::test {
 namespace {
@@ -89,6 +93,36 @@ TEST_F(OpeningInGameTest, TheExitFadeTakesTouchesTheMenuKeyStillOpensTheMenuAndT
     EXPECT_FALSE(fade->parent());
     EXPECT_EQ(Registry::currentState, Registry::gameState);
     EXPECT_TRUE(hero().sprite()->visible);
+}
+
+TEST_F(OpeningInGameTest, AGameResignedUnderTheExitFadeLeavesNothingOfTheFadeOverTheTitle) {
+    ASSERT_TRUE(runSceneTo(2));
+    tapThrough();
+    putHeroOn(11, 12);
+    tapToward(Direction::SW);
+    step(0.5);
+    ASSERT_TRUE(runSceneTo(4));
+    const auto fade = board().endingState;
+    ASSERT_EQ(fade->parent(), root.get());
+
+    plat::Runtime::get().injectKeyUp(plat::Key::Menu);
+    plat::Runtime::get().step(kFrame);
+    const auto menu = std::dynamic_pointer_cast<MenuState>(Registry::currentState);
+    ASSERT_TRUE(menu);
+    menu->resign();
+    menu->confirmOK();
+    const auto title = std::dynamic_pointer_cast<TitleState>(Registry::currentState);
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(fade->parent()) << "the game's fade went with the game";
+
+    // The story button tapped while the fade would still have run: the title's own fade to the intro
+    // runs to its end.
+    step(5.5);
+    const plat::Rect button = title->storyButton->getBounds(&plat::Runtime::get().display().stage());
+    tapAt(button.x + button.width / 2, button.y + button.height / 2);
+    step(4.0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ArgoOpening>(Registry::currentState)) << "the intro follows the title";
+    EXPECT_EQ(root->numChildren(), 1);
 }
 
 } // namespace
