@@ -51,7 +51,8 @@ void LevelEndState::init() {
 
     levelCompleteDisplay =
         text(80, 22, 250, 200, C::whiteTextColor, "Warping to level " + std::to_string(levelLeft + 1) + "!");
-    barrierBonusDisplay = text(110, 98, 100, 100, 0xFF7171, " Barrier + 2\nSegments + 3");
+    // Wide enough for "Segments + 3" on one row in our font, from the same left edge.
+    barrierBonusDisplay = text(110, 98, kBonusBoxWidth, 100, 0xFF7171, kBonusText);
     scoreDisplay = KeltoTextField::create(36, 161, 250, 200, 19, C::whiteTextColor);
     scoreDisplay->centerAlign();
     scoreDisplay->setText("Current Score: " + std::to_string(points) +

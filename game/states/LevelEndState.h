@@ -29,6 +29,8 @@ public:
 class LevelEndState : public ScoreState {
 public:
     static constexpr const char* kTapToContinue = "T A P  T O  C O N T I N U E";
+    static constexpr const char* kBonusText = " Barrier + 2\nSegments + 3";
+    static constexpr float kBonusBoxWidth = 150;
 
     void init() override;
     bool shouldCaptureProgressInState() const override { return false; }

@@ -10,6 +10,7 @@
 #include "save/MetaGameObject.h"
 #include "score/Score.h"
 #include "states/NoteState.h"
+#include "text/KeltoTextField.h"
 
 namespace kelto::test {
 
@@ -28,6 +29,17 @@ void tapOn(const std::shared_ptr<T>& o) {
     ASSERT_TRUE(o);
     const plat::Rect r = o->getBounds(&plat::Runtime::get().display().stage());
     GameTest::tapAt(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+/// Whether every one of the fields shows its whole text in its own box, no row cut or wrapped past it.
+inline bool allFit(std::initializer_list<std::shared_ptr<KeltoTextField>> fields) {
+    bool ok = true;
+    for (const auto& f : fields)
+        if (f && !KeltoTextField::fits(f->text(), f->textWidth(), f->textHeight(), f->textSize())) {
+            ADD_FAILURE() << "\"" << f->text() << "\" does not fit " << f->textWidth() << " x " << f->textHeight();
+            ok = false;
+        }
+    return ok;
 }
 
 /// The sound effects played so far, by name.

@@ -90,6 +90,8 @@ TEST_F(PlayTest, TheLevelEndNamesTheNextLevelAndShowsScoreGoalAndKillsByBand) {
         EXPECT_EQ(end->tapForNextDisplay->text(), "T A P  T O  C O N T I N U E");
         EXPECT_EQ(reportLines(*end->killReport), r.report);
         EXPECT_EQ(end->getChildAt(end->numChildren() - 1), end->levelCompleteDisplay) << "the level line on top";
+        EXPECT_TRUE(allFit({end->levelCompleteDisplay, end->barrierBonusDisplay, end->scoreDisplay,
+                            end->pointsLeftDisplay, end->tapForNextDisplay}));
     }
 }
 
@@ -172,6 +174,7 @@ TEST_F(PlayTest, TheWinFadesInItsPartsOnTimeAndItsConfettiFallsUntilItIsLeft) {
     run(2.0);
     ASSERT_TRUE(win->endGameButton);
     EXPECT_EQ(win->endGameButton->text(), "T A P  T O  C O N T I N U E");
+    EXPECT_TRUE(allFit({win->endGameButton, win->killReport->level3PointsText}));
     EXPECT_NEAR(win->victoryLabel->alpha(), 1.0f, 0.01f);
     EXPECT_GE(win->confetti.size(), 6u) << "a piece every 0.2 to 0.7 s";
     for (const auto& piece : win->confetti) {
@@ -246,6 +249,11 @@ TEST_F(PlayTest, TheWinAndStoryLossLinesByTheirDraws) {
         SCOPED_TRACE(r.win);
         EXPECT_EQ(GameWinState::chooseEndGameText(drawing(r.draws)), r.win);
         EXPECT_EQ(StoryLostState::chooseEndGameText(drawing(r.draws)), r.story);
+        // The rarest win line is one unbroken word, wider than the box in any font of this size.
+        if (r.draws.front() <= 0.999) {
+            EXPECT_TRUE(KeltoTextField::fits(r.win, 150, 200)) << "Quillsh's box";
+        }
+        EXPECT_TRUE(KeltoTextField::fits(r.story, 150, 200));
     }
 }
 
@@ -308,6 +316,7 @@ TEST_F(PlayTest, EachKindOfLossShowsItsPartsAfterTheDimming) {
             EXPECT_FALSE(lost->failureLabel || lost->quoteText || lost->fakeArgo);
             run(r.reportAt - 0.25);
         }
+        EXPECT_TRUE(allFit({lost->advancementReportLabel, lost->scoreLabel, lost->quoteText}));
         EXPECT_FALSE(lost->killReport);
         run(0.3);
         ASSERT_TRUE(lost->killReport);

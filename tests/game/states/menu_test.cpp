@@ -149,6 +149,7 @@ TEST_F(MenuTest, RestartThenBackThenResignAndOkResigns) {
     EXPECT_TRUE(menu->isRestartingGame);
     ASSERT_TRUE(menu->confirmBlackQuad->visible && menu->oButton->visible);
     EXPECT_EQ(menu->confirmationText->text(), "Are you sure you want to resign?");
+    EXPECT_TRUE(allFit({menu->confirmationText}));
     // The box blocks every control below it.
     const bool soundWas = lifetimeRecord().getSoundSetting();
     tapOn(menu->muteSoundEffectsButton);
