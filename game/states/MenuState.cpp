@@ -163,7 +163,8 @@ void MenuState::confirmBack() {
 void MenuState::confirmOK() {
     const auto self = shared_from_this();   // the root may hold the last reference
     const auto game = Registry::gameState;
-    if (Registry::rankedGame && game) game->addLoss();
+    // A game already won stays won: its win is booked, and a resign in the wait for its screen adds no loss.
+    if (Registry::rankedGame && game && !game->wonThisGame()) game->addLoss();
     KeltoProgressManager::getInstance().wipeProgress();
     SoundManager::play(SoundEffect::HUDCLICK);
     if (isRestartingGame) {

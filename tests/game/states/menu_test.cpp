@@ -212,6 +212,29 @@ TEST_F(MenuTest, OkByKindOfGameBooksWipesAndLeads) {
     }
 }
 
+TEST_F(MenuTest, AResignOrRestartInTheWinsWaitBooksNoLossOverTheWin) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restart" : "resign");
+        ladder(4);
+        auto g = begin(C::NORMAL, true);
+        auto menu = openMenu();
+        ASSERT_TRUE(menu);
+        g->score->totalPoints = g->currentGameScoreGoal - 1;
+        g->score->addKill();
+        ASSERT_EQ(lifetimeRecord().getWins(), 1);
+        const int xp = lifetimeRecord().getXP();
+        run(1.0);
+        tapOn(restart ? menu->restartGameButton : menu->resignButton);
+        tapOn(menu->oButton);
+        EXPECT_EQ(lifetimeRecord().getLosses(), 0);
+        EXPECT_EQ(lifetimeRecord().getWins(), 1);
+        EXPECT_EQ(lifetimeRecord().getCurrentWinStreak(), 1);
+        EXPECT_EQ(lifetimeRecord().getXP(), xp);
+        run(4.0);
+        EXPECT_FALSE(onTop<GameWinState>()) << "the game was left before its win screen";
+    }
+}
+
 TEST_F(MenuTest, BackClosesTheMenuUnderItsHelpWhichStaysUntilItsOwnReturn) {
     auto g = begin(C::NORMAL);
     auto menu = openMenu();
