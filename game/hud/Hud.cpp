@@ -193,6 +193,7 @@ void Hud::dispose() {
     // A torn-down game leaves nothing of its HUD moving; the skip button lies off the HUD until shown.
     stopTweensUnder(*this);
     stopTweensUnder(*skipButton);
+    skipFade.reset();
     touchListeners_.clear();
     KeltoSprite::dispose();
 }
@@ -310,7 +311,8 @@ void Hud::removeEverythingAndGoToNextLevel() {
     if (Player* hero = Registry::player) hero->play("default");
     std::weak_ptr<plat::DisplayObject> weak = weak_from_this();
     plat::Tweener::timer(kSkipBlackSeconds)->onComplete([this, weak] {
-        if (weak.lock()) skipGoToNextLevel();
+        // A HUD disposed meanwhile has dropped its fade: the game the skip would change is gone.
+        if (weak.lock() && skipFade) skipGoToNextLevel();
     });
 }
 

@@ -1,7 +1,8 @@
 // The opening cinematic in a running story game: the skip-scene button, which
 // is nowhere before 14.3 s and then leads to the next level in one change with
 // the hero shown and holding his staff and the score digits that the opening
-// hid shown again, and the fade of the exit scene, which
+// hid shown again, but nowhere once the story is resigned from the menu in its
+// second of black; and the fade of the exit scene, which
 // takes every touch while the MENU key still opens the menu over it, until the
 // level change closes that menu, and which goes with the game when the story
 // is resigned from that menu.
@@ -123,6 +124,28 @@ TEST_F(OpeningInGameTest, AGameResignedUnderTheExitFadeLeavesNothingOfTheFadeOve
     step(4.0);
     EXPECT_TRUE(std::dynamic_pointer_cast<ArgoOpening>(Registry::currentState)) << "the intro follows the title";
     EXPECT_EQ(root->numChildren(), 1);
+}
+
+TEST_F(OpeningInGameTest, AStoryResignedWhileItsSkipLiesBlackBuildsNoLevelBehindTheTitle) {
+    step(14.5);
+    tapTheSkipSpot();
+    step(1.2);   // the fade is black; the level change is a second away
+    ASSERT_TRUE(hud().skipFade);
+    plat::Runtime::get().injectKeyUp(plat::Key::Menu);
+    plat::Runtime::get().step(kFrame);
+    const auto menu = std::dynamic_pointer_cast<MenuState>(Registry::currentState);
+    ASSERT_TRUE(menu);
+    menu->resign();
+    menu->confirmOK();
+    const auto title = std::dynamic_pointer_cast<TitleState>(Registry::currentState);
+    ASSERT_TRUE(title);
+
+    step(2.0);
+    EXPECT_EQ(story().currentLevelIndex, 2) << "the resigned game builds nothing more";
+    const plat::Rect button = title->storyButton->getBounds(&plat::Runtime::get().display().stage());
+    tapAt(button.x + button.width / 2, button.y + button.height / 2);
+    step(4.0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ArgoOpening>(Registry::currentState)) << "the title works on";
 }
 
 } // namespace
