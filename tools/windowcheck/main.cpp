@@ -3,7 +3,7 @@
 // window pixels through SDL's event queue, and at each named moment writes
 // the window's frame as a PNG and checks it at a few sampled pixels.
 //
-//   xvfb-run -a kelto_windowcheck --out DIR [--size WxH] [--data DIR]
+//   xvfb-run -a kelto_windowcheck --out DIR [--size WxH] [--data DIR] [--run play|resume]
 //
 // Exits 0 when every moment was reached and every check held.
 #include <SDL.h>
@@ -39,171 +39,12 @@
 #include "states/VantorelState.h"
 #include "terrain/TerrainFactory.h"
 #include "StoryRun.h"
+#include "Window.h"
 
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
-
-/// A rectangle of the logical stage and what some pixel in it, or every pixel, must look like.
-struct Check {
-    const char* what;
-    plat::Rect area;          // stage points
-    uint32_t rgb;
-    int tolerance;            // per channel
-    bool every = false;       // every pixel (else: at least one)
-};
-
-class WindowCheck {
-public:
-    WindowCheck(std::string out) : out_(std::move(out)) {}
-
-    plat::Runtime& rt() { return plat::Runtime::get(); }
-
-    void step(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kStep) rt().step(kStep);
-    }
-
-    /// Steps until pred holds, at most `seconds` of game time; false when it never did.
-    bool waitFor(const std::function<bool()>& pred, double seconds) {
-        for (double t = 0; t < seconds; t += kStep) {
-            if (pred()) return true;
-            rt().step(kStep);
-        }
-        return pred();
-    }
-
-    template <class S>
-    bool on() const {
-        return std::dynamic_pointer_cast<S>(kelto::Registry::currentState) != nullptr;
-    }
-
-    template <class S>
-    bool reach(const char* name, double seconds = 5) {
-        if (waitFor([this] { return on<S>(); }, seconds)) return true;
-        fail(std::string("never reached the screen of ") + name);
-        return false;
-    }
-
-    /// Window pixels of a stage point.
-    void toWindow(float sx, float sy, int& wx, int& wy) {
-        int w = 0, h = 0;
-        w = rt().fullScreenWidth();
-        h = rt().fullScreenHeight();
-        auto& stage = rt().display().stage();
-        wx = static_cast<int>(sx * static_cast<float>(w) / stage.stageWidth());
-        wy = static_cast<int>(sy * static_cast<float>(h) / stage.stageHeight());
-    }
-
-    /// A left click at a stage point, as the window's mouse: button down, a step, button up, a step.
-    void clickAt(float sx, float sy) {
-        int wx, wy;
-        toWindow(sx, sy, wx, wy);
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.windowID = windowId();
-        e.button.which = 0;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_PRESSED;
-        e.button.clicks = 1;
-        e.button.x = wx;
-        e.button.y = wy;
-        SDL_PushEvent(&e);
-        rt().step(kStep);
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.state = SDL_RELEASED;
-        SDL_PushEvent(&e);
-        rt().step(kStep);
-    }
-
-    /// The visible object of this name on the screen on top (or below it), found depth first.
-    plat::DisplayObject* find(const std::string& name) {
-        auto& stage = rt().display().stage();
-        plat::DisplayObject* found = nullptr;
-        std::function<void(plat::DisplayObject&)> walk = [&](plat::DisplayObject& o) {
-            if (!o.visible) return;
-            if (o.name == name) found = &o;   // the last one drawn wins
-            if (auto* s = dynamic_cast<plat::Sprite*>(&o))
-                for (const auto& c : s->children()) walk(*c);
-        };
-        walk(stage);
-        return found;
-    }
-
-    /// A click at the centre of the named object.
-    bool click(const std::string& name) {
-        plat::DisplayObject* o = find(name);
-        if (!o) {
-            fail("nothing named \"" + name + "\" to click");
-            return false;
-        }
-        const plat::Rect r = o->getBounds(&rt().display().stage());
-        clickAt(r.x + r.width / 2, r.y + r.height / 2);
-        return true;
-    }
-
-    /// Writes the frame as DIR/name.png and runs the checks on it.
-    void moment(const std::string& name, const std::vector<Check>& checks) {
-        rt().step(kStep);   // one frame drawn after the last input
-        auto frame = rt().readFrame();
-        if (!frame) {
-            fail(name + ": no frame to read");
-            return;
-        }
-        const std::string file = out_ + "/" + name + ".png";
-        if (!frame->savePng(file)) fail(name + ": cannot write " + file);
-        auto& stage = rt().display().stage();
-        const float fx = static_cast<float>(frame->width()) / stage.stageWidth();
-        const float fy = static_cast<float>(frame->height()) / stage.stageHeight();
-        int failed = 0;
-        for (const Check& c : checks) {
-            const int x0 = static_cast<int>(c.area.x * fx), y0 = static_cast<int>(c.area.y * fy);
-            const int x1 = static_cast<int>((c.area.x + c.area.width) * fx);
-            const int y1 = static_cast<int>((c.area.y + c.area.height) * fy);
-            int matching = 0, total = 0;
-            for (int y = y0; y < std::max(y1, y0 + 1); ++y)
-                for (int x = x0; x < std::max(x1, x0 + 1); ++x) {
-                    ++total;
-                    if (near(frame->getPixel(x, y), c.rgb, c.tolerance)) ++matching;
-                }
-            const bool ok = c.every ? matching == total : matching > 0;
-            if (!ok) {
-                ++failed;
-                char line[256];
-                std::snprintf(line, sizeof line, "%s: %s (%d of %d pixels near 0x%06X)", name.c_str(), c.what,
-                              matching, total, c.rgb);
-                fail(line);
-            }
-        }
-        std::printf("%-16s %s  (%zu checks%s)\n", name.c_str(), file.c_str(), checks.size(),
-                    failed ? ", FAILED" : "");
-        ++moments_;
-    }
-
-    void fail(const std::string& why) {
-        std::fprintf(stderr, "windowcheck: %s\n", why.c_str());
-        ++failures_;
-    }
-
-    int failures() const { return failures_; }
-    int moments() const { return moments_; }
-
-private:
-    static bool near(uint32_t a, uint32_t b, int tol) {
-        for (int shift = 0; shift < 24; shift += 8)
-            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tol)
-                return false;
-        return true;
-    }
-    static uint32_t windowId() {
-        SDL_Window* w = SDL_GetMouseFocus();
-        if (!w) w = SDL_GetKeyboardFocus();
-        return w ? SDL_GetWindowID(w) : 1;
-    }
-
-    std::string out_;
-    int failures_ = 0;
-    int moments_ = 0;
-};
+using windowcheck::Check;
+using windowcheck::WindowCheck;
 
 /// The lifetime record the run starts from: a first start, but with a few notes found already, so
 /// that the grid has lit cells to open (a rare one, the first one and common ones).
@@ -324,18 +165,24 @@ void run(WindowCheck& w) {
 int main(int argc, char** argv) {
     std::string out = "windowcheck";
     std::string data = KELTO_DATA_DIR;
+    std::string which = "screens";
     plat::RuntimeConfig cfg;
     cfg.realAudio = false;
     cfg.title = "Kelto window check";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
         else if (!std::strcmp(argv[i], "--data") && i + 1 < argc) data = argv[++i];
+        else if (!std::strcmp(argv[i], "--run") && i + 1 < argc) which = argv[++i];
         else if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &cfg.windowWidth, &cfg.windowHeight);
         else {
-            std::fprintf(stderr, "usage: kelto_windowcheck [--out DIR] [--size WxH] [--data DIR]\n");
+            std::fprintf(stderr, "usage: kelto_windowcheck [--out DIR] [--size WxH] [--data DIR] [--run play|resume]\n");
             return 2;
         }
+    }
+    if (which != "screens" && which != "play" && which != "resume") {
+        std::fprintf(stderr, "windowcheck: no run named %s\n", which.c_str());
+        return 2;
     }
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "windowcheck: no X display; run it under xvfb-run -a\n");
@@ -346,14 +193,15 @@ int main(int argc, char** argv) {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::filesystem::create_directories(out);
-    const std::string saves = out + "/saves";
-    std::filesystem::remove_all(saves);
+    // The play run and its resuming second process share one saves folder; only the first starts it afresh.
+    const std::string saves = out + (which == "screens" ? "/saves" : "/saves-play");
+    if (which != "resume") std::filesystem::remove_all(saves);
 
-    std::ofstream trace(out + "/trace.log");
+    std::ofstream trace(out + (which == "screens" ? "/trace.log" : "/trace-" + which + ".log"));
     plat::Trace::setSink([&trace](const std::string& line) { trace << line << '\n'; });
     plat::Assets::setRoot(data);
     plat::LocalStore::setBackend(plat::makeFileStoreBackend(saves));
-    seedRecords();
+    if (which != "resume") seedRecords();
     auto& runtime = plat::Runtime::get();
     if (!runtime.init(cfg)) {
         std::fprintf(stderr, "windowcheck: could not open the window\n");
@@ -364,15 +212,23 @@ int main(int argc, char** argv) {
         kelto::Main loader;
         loader.start();
         WindowCheck check(out);
-        run(check);
-        const auto story = windowcheck::runStory(out);
-        failures = check.failures() + story.failures;
-        moments = check.moments() + story.moments;
+        int storyMoments = 0, storyFailures = 0;
+        if (which == "play") windowcheck::playRun(check);
+        else if (which == "resume") windowcheck::resumeRun(check);
+        else {
+            run(check);
+            const auto story = windowcheck::runStory(out);
+            storyMoments = story.moments;
+            storyFailures = story.failures;
+        }
+        failures = check.failures() + storyFailures;
+        moments = check.moments() + storyMoments;
     }
     kelto::Registry::resetAll();
     kelto::TerrainFactory::releaseAll();
     runtime.shutdown();
     plat::Trace::resetSink();
     std::printf("%d moments, %d failures\n", moments, failures);
+    if (which == "play" && failures == 0 && windowcheck::runAgainAs(argc, argv, "resume") != 0) ++failures;
     return failures == 0 && moments > 0 ? 0 : 1;
 }
