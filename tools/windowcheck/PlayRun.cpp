@@ -53,6 +53,19 @@ std::shared_ptr<S> top() {
     return std::dynamic_pointer_cast<S>(Registry::currentState);
 }
 
+/// Whether a help overlay is on the display tree: help opened from the menu is laid over it on the root
+/// without becoming the screen on top.
+bool helpOpen() {
+    std::function<bool(plat::DisplayObject&)> walk = [&](plat::DisplayObject& o) {
+        if (dynamic_cast<HelpState*>(&o)) return true;
+        if (auto* sprite = dynamic_cast<plat::Sprite*>(&o))
+            for (const auto& c : sprite->children())
+                if (walk(*c)) return true;
+        return false;
+    };
+    return walk(plat::Runtime::get().display().stage());
+}
+
 /// Wall-clock samples of one kind, printed as their median at the end of the run.
 struct Figure {
     const char* what;
@@ -315,14 +328,14 @@ bool PlayRun::importMatches(const std::string& moment) {
 
 bool PlayRun::leaveLoss() {
     // The way back to the hub is offered once the dimming is over.
-    w_.step(2.5);
-    if (w_.find("hud_backtohub")) w_.click("hud_backtohub");
-    else w_.clickAt(160, 240);
+    if (!expect(w_, w_.waitFor([] { return top<GameLostState>() && top<GameLostState>()->exitButton; }, 3),
+                "the loss screen offers no way back"))
+        return false;
+    w_.click("hud_backtohub");
     return expect(w_, w_.waitFor([] { return top<GameLostState>() == nullptr; }, 3), "the loss screen is never left");
 }
 
 bool PlayRun::leaveWin() {
-    w_.step(2.5);
     w_.clickAt(160, 240);
     return expect(w_, w_.waitFor([] { return top<GameWinState>() == nullptr; }, 3), "the win screen is never left");
 }
@@ -366,7 +379,10 @@ void PlayRun::run() {
     if (!toLevelEnd()) return;
     w_.step(0.5);
     w_.moment("level-end", {
-        {"the HUD under the cover", menuTab, tabCovered, 14},
+        {"the next level's line in white", {60, 22, 200, 18}, white, 12},
+        {"the 4-point line of the kill report", {70, 290, 180, 14}, 0xFFFDC8, 16},
+        {"the 2-point line in blue", {70, 332, 180, 14}, 0x1A75F9, 30},
+        {"the call to tap in yellow", {40, 428, 240, 16}, 0xEEEE33, 20},
     });
     if (!nextLevelByTap()) return;
 
@@ -374,16 +390,44 @@ void PlayRun::run() {
     if (!openMenu()) return;
     w_.step(0.5);
     w_.moment("menu", {
+        {"the menu's label", {131, 141, 60, 25}, 0xF4E3B0, 16},
+        {"the sound's light is on", {MenuState::kLightX, 178, 24, 24}, 0xC8FFB8, 24},
+        {"the sounds button in blue", {60, 178, 150, 30}, 0x365596, 24},
+        {"the resign button in red", {60, 393, 150, 30}, 0x693636, 24},
         {"the HUD under the cover", menuTab, tabCovered, 14},
     });
-    top<MenuState>()->exit();
-    if (!expect(w_, w_.waitFor(gameOnTop, 2), "the game after the menu")) return;
+    w_.click("menu_resign");
+    w_.step(0.3);
+    w_.moment("menu-confirm", {
+        {"the question in grey", {90, 223, 130, 60}, 0xBAB8A3, 16},
+        {"the box's OK button", {166, 287, 70, 30}, 0x78B988, 30},
+    });
+    w_.click("hud_backbutton");   // the box's back, drawn over the menu's own
+    if (!expect(w_, top<MenuState>() && !top<MenuState>()->confirmationBox->visible, "the box's back leaves no menu"))
+        return;
+    w_.click("help");
+    if (!expect(w_, w_.waitFor(helpOpen, 2), "the menu's help button opens no help")) return;
+    w_.step(0.3);
+    w_.moment("menu-help", {
+        {"the manual's button in blue", {53, 205, 214, 12}, 0x7E9BD8, 20},
+        {"the forum's button in purple", {53, 270, 214, 12}, 0x9B87B8, 20},
+        {"the video's button in orange", {53, 335, 214, 12}, 0xCF8774, 20},
+        {"the help header in cream", {100, 100, 120, 30}, 0xF4E3B0, 16},
+    });
+    w_.click("hud_backbutton");
+    if (!expect(w_, w_.waitFor([] { return !helpOpen(); }, 2) && top<MenuState>(), "the help's back leaves no menu"))
+        return;
+    w_.click("hud_backbutton");   // the menu's return
+    if (!expect(w_, w_.waitFor(gameOnTop, 2), "the menu's return hands the game back")) return;
+    settle(w_);
 
     // The placement game ends on a hit: its result, then the hub of a ranked player.
     if (!loseByHit("placement")) return;
-    w_.step(1.0);
+    w_.step(GameLostState::kDimSeconds + 0.6);
     w_.moment("placement-result", {
-        {"the HUD under the cover", menuTab, tabCovered, 14},
+        {"the placement label", {50, 90, 220, 25}, 0xF4E3B0, 16},
+        {"the starting rank in green", {80, 230, 170, 16}, GameLostState::kAdvancementColor, 30},
+        {"the way to the hub in blue", {30, 400, 110, 30}, 0x365596, 24},
     });
     if (!leaveLoss() || !w_.reach<PlayHubState>("hub after the placement")) return;
     w_.step(0.5);
@@ -407,8 +451,13 @@ void PlayRun::run() {
     if (!toLevelEnd() || !nextLevelByTap()) return;
     if (!winByKill()) return;
     if (!expect(w_, w_.waitFor([] { return top<GameWinState>() != nullptr; }, 6), "the win screen")) return;
-    w_.step(1.0);
-    w_.moment("win", {});
+    w_.step(GameWinState::kFadeSeconds + 1.0);
+    w_.moment("win", {
+        {"the white screen", {0, 470, 320, 60}, 0xFFFFFF, 4},
+        {"the victory label in yellow", {40, 100, 240, 45}, 0xFFE064, 16},
+        {"Quillsh's teal robe", {215, 200, 40, 60}, 0x2A9A8A, 20},
+        {"the kill report's black lines", {150, 290, 150, 80}, 0x000000, 30},
+    });
     if (!leaveWin() || !w_.reach<PlayHubState>("hub after the win")) return;
     // The bar fills toward the rise: caught halfway, between the old experience and the full bar.
     w_.step(PlayHubState::kAnimationDelay + 0.05);
@@ -423,9 +472,12 @@ void PlayRun::run() {
     if (!startGame("hub_playbutton")) return;
     if (!okOnNote("the ranked note")) return;
     if (!loseByHit("ranked")) return;
-    w_.step(1.0);
+    w_.step(GameLostState::kDimSeconds + 0.6);
     w_.moment("loss-ranked", {
-        {"the HUD under the cover", menuTab, tabCovered, 14},
+        {"the defeat label in red", {80, 50, 160, 30}, 0xFB6868, 16},
+        {"Argo's taunt in his colour", {23, 231, 270, 40}, 0xD221F2, 24},
+        {"the play-again button in green", {160, 402, 120, 30}, 0x79BA8A, 24},
+        {"the way to the hub in blue", {30, 400, 110, 30}, 0x365596, 24},
     });
     if (!leaveLoss() || !w_.reach<PlayHubState>("hub after the loss")) return;
     w_.step(0.5);
@@ -436,8 +488,11 @@ void PlayRun::run() {
     if (!startGame("custom_easymodebutton")) return;
     if (!expect(w_, w_.waitFor(gameOnTop, 3) && settle(w_), "the practice game")) return;
     if (!loseByHit("practice")) return;
-    w_.step(1.0);
-    w_.moment("loss-practice", {});
+    w_.step(GameLostState::kDimSeconds + 0.6);
+    w_.moment("loss-practice", {
+        {"the practice score in white", {100, 90, 200, 16}, 0xFBFBFB, 12},
+        {"the play-again button in green", {160, 402, 120, 30}, 0x79BA8A, 24},
+    });
     if (!leaveLoss() || !w_.reach<PlayHubState>("hub after the practice loss")) return;
     w_.click("hub_custombutton");
     if (!w_.reach<CustomGameState>("custom again")) return;
