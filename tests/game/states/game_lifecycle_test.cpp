@@ -4,6 +4,7 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "generation/DifficultyGenerators.h"
 #include "hud/HudButton.h"
 #include "hud/HudScrollButton.h"
 #include "monsters/Monster.h"
@@ -184,6 +185,64 @@ TEST_F(GameTest, ALevelChangeKeepsTheScoreTheFeedAndTheHeroInOrderThenTheNewBoar
     EXPECT_EQ(resumed->generator->currentLevelIndex, 2);
     resumed->nextLevel();
     EXPECT_EQ(resumed->generator->currentLevelIndex, 3);
+}
+
+/// An Easy builder that writes down each call the game makes of it, with the level number it had.
+struct CallLog : EasyDifficultyGenerator {
+    explicit CallLog(std::vector<std::string>& log) : calls(&log) {}
+    void note(const char* what) { calls->push_back(std::string(what) + " " + std::to_string(currentLevelIndex)); }
+    void preCreateLevel() override {
+        note("preCreateLevel");
+        EasyDifficultyGenerator::preCreateLevel();
+    }
+    std::shared_ptr<Level> createLevel() override {
+        auto built = EasyDifficultyGenerator::createLevel();
+        note("createLevel");
+        return built;
+    }
+    void postCreateLevel() override { note("postCreateLevel"); }
+    void grantPlayerSkills() override {
+        note("grantPlayerSkills");
+        EasyDifficultyGenerator::grantPlayerSkills();
+    }
+    void grantPlayerItems() override {
+        note("grantPlayerItems");
+        EasyDifficultyGenerator::grantPlayerItems();
+    }
+    void postCreation() override {
+        note("postCreation");
+        EasyDifficultyGenerator::postCreation();
+    }
+    std::shared_ptr<Level> loadLevel(std::shared_ptr<Level> saved) override {
+        note("loadLevel");
+        return EasyDifficultyGenerator::loadLevel(std::move(saved));
+    }
+    std::vector<std::string>* calls;
+};
+
+TEST_F(GameTest, TheGameAsksItsBuilderInOrderAndGrantsOnTheFirstLevelOnly) {
+    std::vector<std::string> calls;
+    GameState::playModeBuilder = [&calls] { return std::make_shared<CallLog>(calls); };
+    const std::shared_ptr<void> restore(nullptr, [](void*) { GameState::playModeBuilder = nullptr; });
+    auto g = start(C::EASY);
+    EXPECT_EQ(calls, (std::vector<std::string>{"preCreateLevel 0", "createLevel 1", "postCreateLevel 1",
+                                               "grantPlayerSkills 1", "grantPlayerItems 1", "postCreation 1"}));
+    calls.clear();
+    g->nextLevel();
+    EXPECT_EQ(calls, (std::vector<std::string>{"preCreateLevel 1", "createLevel 2", "postCreateLevel 2",
+                                               "postCreation 2"}))
+        << "a later level grants nothing";
+
+    // Resumed on its saved level: the board is handed over and nothing else is asked of the builder.
+    g->generator->currentLevelIndex = 4;
+    captureAndSave();
+    reloadStoredProgress();
+    calls.clear();
+    g = start(C::EASY);
+    EXPECT_EQ(calls, std::vector<std::string>{"loadLevel 4"});
+    calls.clear();
+    g->nextLevel();
+    EXPECT_EQ(calls.at(1), "createLevel 5") << "the next level follows the saved number";
 }
 
 TEST_F(GameTest, RestartAndTearDown) {
