@@ -330,3 +330,19 @@ TEST(SlimeSpringboard, AMonsterThatStepsOnWhileTheLaunchedOneDiesAtTakeOffKeepsI
     EXPECT_EQ(s.at(3, 1), jelly);
     EXPECT_FALSE(jelly->flattened);
 }
+
+TEST(SlimeFlattening, AJellyBumpedOntoAFlatJellyThatCannotLaunchItStaysStandingAndLeavesTheSlotToTheOther) {
+    // The flat jelly launches the bumped one east, a wall right ahead turns the launch back, and the
+    // bump's flattening comes due while both are on one tile that has a single slime slot.
+    Scenario s(". .K .J .s #");
+    auto bumped = at<Slime>(s, 2, 0);
+    auto flat = s.tile(3, 0)->getSlime();
+    ASSERT_TRUE(bumped && flat);
+    tapHero(s, Direction::E);
+    s.run(3);
+    EXPECT_EQ(s.board(), Scenario::normalize(".J .K . .s #"));
+    EXPECT_EQ(s.tile(3, 0)->getSlime(), flat);
+    EXPECT_TRUE(flat->flattened);
+    EXPECT_EQ(s.at(0, 0), bumped);
+    EXPECT_FALSE(bumped->flattened);
+}
