@@ -12,13 +12,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <optional>
 
 #include "Window.h"
 #include "config/Configuration.h"
 #include "hud/Hud.h"
 #include "hud/HudMenuButon.h"
-#include "world/Conversation.h"
 #include "levels/Generator.h"
 #include "monsters/Monster.h"
 #include "plat/Services.h"
@@ -32,6 +30,7 @@
 #include "states/NoteState.h"
 #include "states/PlayHubState.h"
 #include "states/TitleState.h"
+#include "world/Conversation.h"
 
 // Last: the X11 headers it pulls in define macros (None, Bool, ...) that clash with game names.
 #include <SDL_syswm.h>
@@ -84,6 +83,7 @@ struct Figure {
     }
 };
 
+/// The figures the run measures.
 struct Figures {
     Figure playToFirstFrame{"play tap to level 1's first frame", "ms", {}};
     Figure levelEndToNextFrame{"level-end tap to the next level's first frame", "ms", {}};
@@ -103,7 +103,6 @@ double storedGameSize(const std::string& saves) {
             largest = std::max(largest, static_cast<double>(e.file_size()));
     return largest;
 }
-
 
 /// The game's window: the one SDL opened first.
 SDL_Window* gameWindow() {
@@ -186,14 +185,14 @@ bool PlayRun::startGame(const std::string& button) {
     plat::DisplayObject* o = w_.find(button);
     if (!expect(w_, o != nullptr, "nothing named \"" + button + "\" to start a game")) return false;
     const plat::Rect r = o->getBounds(&plat::Runtime::get().display().stage());
+    const float x = r.x + r.width / 2, y = r.y + r.height / 2;
     const auto t0 = Clock::now();
-    w_.clickAt(r.x + r.width / 2, r.y + r.height / 2);
-    if (!expect(w_, w_.waitFor([] { return game() && game()->level && levelIndex() == 1; }, 5),
-                button + " starts no game"))
-        return false;
-    w_.rt().step(1.0 / 60);   // its first frame
-    figures_.playToFirstFrame.samples.push_back(msSince(t0));
-    return true;
+    w_.press(x, y, true);
+    const bool started = w_.waitFor([] { return game() && game()->level && levelIndex() == 1; }, 5);
+    figures_.playToFirstFrame.samples.push_back(msSince(t0));   // the step that built it drew it
+    w_.press(x, y, false);
+    w_.rt().step(1.0 / 60);
+    return expect(w_, started, button + " starts no game");
 }
 
 bool PlayRun::okOnNote(const char* what) {
@@ -239,12 +238,12 @@ bool PlayRun::tapThroughLines() {
 bool PlayRun::nextLevelByTap() {
     const int before = levelIndex();
     const auto t0 = Clock::now();
-    w_.clickAt(160, 240);
-    if (!expect(w_, w_.waitFor([before] { return gameOnTop() && levelIndex() == before + 1; }, 4),
-                "the level-end tap builds no next level"))
-        return false;
-    w_.rt().step(1.0 / 60);
+    w_.press(160, 240, true);
+    const bool next = w_.waitFor([before] { return gameOnTop() && levelIndex() == before + 1; }, 4);
     figures_.levelEndToNextFrame.samples.push_back(msSince(t0));
+    w_.press(160, 240, false);
+    w_.rt().step(1.0 / 60);
+    if (!expect(w_, next, "the level-end tap builds no next level")) return false;
     noteStoredGame();
     return settle(w_);
 }

@@ -80,23 +80,26 @@ public:
 
     /// A left click at a stage point, as the window's mouse: button down, a step, button up, a step.
     void clickAt(float sx, float sy) {
+        press(sx, sy, true);
+        rt().step(kStep);
+        press(sx, sy, false);
+        rt().step(kStep);
+    }
+
+    /// The left button pressed (or released) at a stage point, queued for the next step.
+    void press(float sx, float sy, bool down) {
         int wx, wy;
         toWindow(sx, sy, wx, wy);
         SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         e.button.windowID = windowId();
         e.button.which = 0;
         e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_PRESSED;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;
         e.button.x = wx;
         e.button.y = wy;
         SDL_PushEvent(&e);
-        rt().step(kStep);
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.state = SDL_RELEASED;
-        SDL_PushEvent(&e);
-        rt().step(kStep);
     }
 
     /// The visible object of this name on the screen on top (or below it), found depth first.
