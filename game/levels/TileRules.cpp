@@ -136,6 +136,9 @@ void Tile::tallyDrowning() {
         if (level) level->bubblingWater = mark;
         return;
     }
+    // One squid per water tile: a drowning beside a living squid on the mark summons no second one,
+    // which would take the slot from the first and leave it swimming outside the board.
+    if (hasSquid()) return;
     if (Registry::tutorialInStory) {
         Service<Conversations>::get().playConversation(std::make_shared<Conversation>(
             std::vector<Dialogue>{Dialogue(kSquidHint, TextConversations::QUILLSH)}, Configuration::GAME));

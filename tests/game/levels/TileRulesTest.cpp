@@ -175,17 +175,23 @@ TEST(TileRules, DrowningsMoveTheMarkAndASecondOnTheMarkSummonsASquid) {
         const char* what;
         std::vector<int> drownAt; // columns of row 0, in order
         const char* after;
+        int squids;
     };
     const Row rows[] = {
-        {"A then A", {1, 1}, ". ~q"},
-        {"A, B, A", {1, 2, 1}, ". ~m"},
-        {"A, A, A", {1, 1, 1}, ". ~mq"},
+        {"A then A", {1, 1}, ". ~q", 1},
+        {"A, B, A", {1, 2, 1}, ". ~m", 0},
+        {"A, A, A", {1, 1, 1}, ". ~mq", 1},
+        // The mark on a living squid's water summons no second squid over it.
+        {"A four times", {1, 1, 1, 1}, ". ~mq", 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         Scenario s(". ~ ~");
         for (int x : r.drownAt) s.tile(x, 0)->tallyDrowning();
         EXPECT_EQ(s.board(), Scenario::normalize(r.after));
+        const auto& monsters = s.level().listOfMonsters;
+        EXPECT_EQ(std::count_if(monsters.begin(), monsters.end(), [](const auto& m) { return m->isOfType(ActorType::Squid); }),
+                  r.squids);
         EXPECT_EQ(s.level().bubblingWater != nullptr, std::string(r.after).find('m') != std::string::npos);
         EXPECT_FALSE(logged(s, "playConversation conversation"));
     }
