@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -28,15 +27,14 @@
 #include "hud/HudButton.h"
 #include "hud/HudScrollButton.h"
 #include "hud/ObjectiveText.h"
-#include "text/KeltoTextField.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
 #include "monsters/Argo.h"
 #include "plat/Assets.h"
+#include "plat/Clock.h"
 #include "plat/Display.h"
 #include "plat/Runtime.h"
 #include "plat/Services.h"
-#include "plat/Clock.h"
 #include "plat/Timers.h"
 #include "plat/Tween.h"
 #include "playercharacters/Player.h"
@@ -47,6 +45,7 @@
 #include "states/GameState.h"
 #include "states/NoteState.h"
 #include "states/TitleState.h"
+#include "text/KeltoTextField.h"
 #include "texts/TextConversations.h"
 #include "ui/Button.h"
 #include "world/Conversation.h"
@@ -58,9 +57,8 @@ namespace {
 
 using namespace kelto;
 
-constexpr double kStep = 1.0 / 60.0;
 /// Frames drawn (and window events taken in) while time passes between clicks: one in this many.
-constexpr int kDrawEvery = 30;
+constexpr int kDrawEvery = 60;
 constexpr uint64_t kSeed = 19;
 
 using C = Configuration;
@@ -71,35 +69,24 @@ using DC = DisplayConstants;
 /// The dialogue box's lines, where a speaker's colour shows.
 constexpr plat::Rect kLines{10, 45, 225, 60};
 
-/// A rectangle of the logical stage and what some pixel in it, or every pixel, must look like.
-struct Check {
-    const char* what;
-    plat::Rect area;   // stage points
-    uint32_t rgb;
-    int tolerance;     // per channel
-    bool every = false;
-};
-
-/// The story's player: clicks in the window, time passed, moments written and checked.
-class StoryWindow {
+/// Game time for the story's long stretches: logic every frame, the window drawn and polled in a few.
+class Pace {
 public:
-    explicit StoryWindow(std::string out) : out_(std::move(out)) {}
-
-    static plat::Runtime& rt() { return plat::Runtime::get(); }
+    explicit Pace(WindowCheck& w) : w_(w) {}
 
     /// One frame of logic without drawing or polling the window: the same order as a runtime step.
     static void logicFrame() {
+        auto& rt = plat::Runtime::get();
         plat::Clock::advance(kStep);
         plat::MsTimer::advanceAll(kStep * 1000.0);
         plat::Tweener::advance(kStep);
-        rt().display().scheduler().advanceTime(kStep);
+        rt.display().scheduler().advanceTime(kStep);
         plat::Event enterFrame(plat::RuntimeEvents::EnterFrame);
-        rt().stage().dispatchEvent(enterFrame);
+        rt.stage().dispatchEvent(enterFrame);
         plat::Assets::processDeferred();
     }
-    /// One frame, drawn and with the window's events taken in every few frames.
     void frame() {
-        if (++frames_ % kDrawEvery == 0) rt().step(kStep);
+        if (++frames_ % kDrawEvery == 0) w_.rt().step(kStep);
         else logicFrame();
     }
     void pass(double seconds) {
@@ -114,102 +101,15 @@ public:
         return cond();
     }
 
-    /// A left click at a stage point, as the window's mouse: button down, a step, button up, a step.
-    void clickAt(float sx, float sy) {
-        auto& stage = rt().display().stage();
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.windowID = windowId();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_PRESSED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<int>(sx * static_cast<float>(rt().fullScreenWidth()) / stage.stageWidth());
-        e.button.y = static_cast<int>(sy * static_cast<float>(rt().fullScreenHeight()) / stage.stageHeight());
-        SDL_PushEvent(&e);
-        rt().step(kStep);
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.state = SDL_RELEASED;
-        SDL_PushEvent(&e);
-        rt().step(kStep);
-    }
-    void clickOn(const plat::DisplayObject& o) {
-        const plat::Rect r = o.getBounds(&rt().display().stage());
-        clickAt(r.x + r.width / 2, r.y + r.height / 2);
-    }
-
-    /// Writes the frame as DIR/name.png and runs the checks on it.
-    void moment(const std::string& name, const std::vector<Check>& checks) {
-        rt().step(kStep);
-        auto frame = rt().readFrame();
-        if (!frame) {
-            fail(name + ": no frame to read");
-            return;
-        }
-        const std::string file = out_ + "/" + name + ".png";
-        if (!frame->savePng(file)) fail(name + ": cannot write " + file);
-        auto& stage = rt().display().stage();
-        const float fx = static_cast<float>(frame->width()) / stage.stageWidth();
-        const float fy = static_cast<float>(frame->height()) / stage.stageHeight();
-        int failed = 0;
-        for (const Check& c : checks) {
-            const int x0 = static_cast<int>(c.area.x * fx), y0 = static_cast<int>(c.area.y * fy);
-            const int x1 = std::max(static_cast<int>((c.area.x + c.area.width) * fx), x0 + 1);
-            const int y1 = std::max(static_cast<int>((c.area.y + c.area.height) * fy), y0 + 1);
-            int matching = 0, total = 0;
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x) {
-                    ++total;
-                    if (near(frame->getPixel(x, y), c.rgb, c.tolerance)) ++matching;
-                }
-            if (c.every ? matching != total : matching == 0) {
-                ++failed;
-                char line[256];
-                std::snprintf(line, sizeof line, "%s: %s (%d of %d pixels near 0x%06X)", name.c_str(), c.what,
-                              matching, total, c.rgb);
-                fail(line);
-            }
-        }
-        std::printf("%-16s %s  (%zu checks%s)\n", name.c_str(), file.c_str(), checks.size(),
-                    failed ? ", FAILED" : "");
-        ++totals_.moments;
-    }
-
-    void fail(const std::string& why) {
-        std::fprintf(stderr, "windowcheck: story: %s\n", why.c_str());
-        ++totals_.failures;
-    }
-    /// False (and a failure) when ok does not hold.
-    bool expect(bool ok, const std::string& what) {
-        if (!ok) fail(what);
-        return ok;
-    }
-
-    StoryTotals totals() const { return totals_; }
-
 private:
-    static bool near(uint32_t a, uint32_t b, int tol) {
-        for (int shift = 0; shift < 24; shift += 8)
-            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tol)
-                return false;
-        return true;
-    }
-    static uint32_t windowId() {
-        SDL_Window* w = SDL_GetMouseFocus();
-        if (!w) w = SDL_GetKeyboardFocus();
-        return w ? SDL_GetWindowID(w) : 1;
-    }
-
-    std::string out_;
-    StoryTotals totals_;
+    WindowCheck& w_;
     long frames_ = 0;
 };
 
-GameState& game() { return *Registry::gameState; }
-bool inGame() { return Registry::gameState && Registry::currentState == Registry::gameState; }
-Level& board() { return *game().level; }
-Hud& hud() { return *game().hud; }
-Player& hero() { return *Registry::player; }
-int storyIndex() { return Registry::gameState && game().generator ? game().generator->currentLevelIndex : 0; }
+Level& board() { return *game()->level; }
+Hud& hud() { return *game()->hud; }
+int storyIndex() { return game() && game()->generator ? game()->generator->currentLevelIndex : 0; }
+StoryLevelCreator& script() { return *static_cast<StoryModeGenerator&>(*game()->generator).script; }
 IntPoint heroAt() { return hero().getTile()->getCoordinates(); }
 template <class S>
 std::shared_ptr<S> screen() {
@@ -218,7 +118,7 @@ std::shared_ptr<S> screen() {
 
 /// Whether the running conversation plays these lines.
 bool playing(const TextConversations::Conversation& lines) {
-    const auto c = Registry::gameState && game().hud ? hud().currentConversation() : nullptr;
+    const auto c = game() && game()->hud ? hud().currentConversation() : nullptr;
     return c && !c->isEnded() && c->lines().size() == lines.size() &&
            c->lines().front().getText() == lines.front().getText();
 }
@@ -226,23 +126,12 @@ bool playing(const TextConversations::Conversation& lines) {
 /// The story played by the mouse, level by level.
 class StoryPlayer {
 public:
-    explicit StoryPlayer(StoryWindow& w) : w_(w) {}
-
-    /// The stage point a player clicks for a tile: its hex centre, the camera applied.
-    static std::pair<float, float> spotOf(const Tile& t) {
-        const auto& b = *board().spriteBitmap;
-        const IntPoint p = t.getCoordinates();
-        return {b.x + static_cast<float>(50 * p.ix() - 25 * p.iy() + 25), b.y + static_cast<float>(43 * p.iy() + 29)};
-    }
-    void clickTile(const Tile& t) {
-        const auto [x, y] = spotOf(t);
-        w_.clickAt(x, y);
-    }
+    explicit StoryPlayer(WindowCheck& w) : w_(w), pace_(w) {}
 
     /// Frames until the hero alone holds the torch and nothing on the board moves.
     bool settle() {
-        return w_.waitFor([] {
-            const auto& torches = game().torchHolders;
+        return pace_.waitFor([] {
+            const auto& torches = game()->torchHolders;
             return torches.size() == 1 && torches[0].get() == Registry::player && board().listOfMovers.empty();
         }, 10.0);
     }
@@ -253,7 +142,7 @@ public:
             w_.fail("no tile to walk to from the hero's");
             return;
         }
-        clickTile(*next);
+        clickTile(w_, *next);
         settle();
     }
     void walkAll(std::initializer_list<D> ds) {
@@ -262,11 +151,24 @@ public:
     /// Clicks through the running conversation as a player clicks through it.
     bool tapThrough(const char* what) {
         const auto c = hud().currentConversation();
-        for (double t = 0; c && t < 60 && !c->isEnded(); t += 0.25) {
-            w_.clickAt(160, 230);
-            w_.pass(0.2);
+        const auto lines = c ? static_cast<int>(c->lines().size()) : 0;
+        for (int i = 0; c && i < 4 * lines + 8 && !c->isEnded(); ++i) {
+            // Past its last line a conversation ends by itself a second later.
+            if (c->currentDialogueIndex >= lines) {
+                pace_.waitFor([&c] { return c->isEnded(); }, 2);
+                break;
+            }
+            // A player reads the whole line before the click.
+            pace_.waitFor([&c] { return c->currentTextIndex >= c->currentTextLength(); }, 5);
+            if (Hud::canClickThroughThisCutscene()) {
+                w_.clickAt(160, 230);
+                pace_.pass(0.1);
+            } else {
+                // Lines of free play move on by their own timer; a click would go to the board.
+                pace_.waitFor([&c, i = c->currentDialogueIndex] { return c->currentDialogueIndex != i; }, 5);
+            }
         }
-        return w_.expect(c && c->isEnded(), std::string("no lines to click through at ") + what);
+        return expect(w_, c && c->isEnded(), std::string("no lines to click through at ") + what);
     }
     /// A scene clicked through wherever its lines wait for a click, until done holds.
     bool tapThroughScene(const std::function<bool()>& done, double limit, const char* what) {
@@ -274,12 +176,12 @@ public:
             if (done()) return true;
             const auto c = hud().currentConversation();
             if (c && !c->isEnded() && Registry::inputMode == C::ADVANCE_CUTSCENE) tapThrough(what);
-            else w_.pass(0.25);
+            else pace_.pass(0.25);
         }
-        return w_.expect(done(), std::string("the scene never ended: ") + what);
+        return expect(w_, done(), std::string("the scene never ended: ") + what);
     }
     bool reachIndex(int next, double limit, const char* what) {
-        return w_.expect(w_.waitFor([next] { return storyIndex() == next; }, limit),
+        return expect(w_, pace_.waitFor([next] { return storyIndex() == next; }, limit),
                          std::string("never reached story index ") + std::to_string(next) + " (" + what + ")");
     }
 
@@ -304,7 +206,7 @@ public:
             }
             if (beside != hero().getTile()) putHeroOn(beside);
             walk(toward);
-            w_.waitFor([from] { return storyIndex() != from; }, 3.0);
+            pace_.waitFor([from] { return storyIndex() != from; }, 3.0);
         }
         if (storyIndex() != from) return true;
         const IntPoint at = heroAt();
@@ -323,14 +225,14 @@ public:
     }
     bool leaveByAnExit() {
         const auto exits = board().getEveryTileThat([](const Tile& t) { return t.isAnActiveExit(); });
-        if (!w_.expect(!exits.empty(), "a play level without an exit")) return false;
+        if (!expect(w_, !exits.empty(), "a play level without an exit")) return false;
         const int from = storyIndex();
         return stepOntoExit(exits.front()->getCoordinates()) && reachIndex(from + 1, 20, "its exit");
     }
     static void putHeroOn(const std::shared_ptr<Tile>& t) {
         hero().leaveTileAndMoveToNewTile(t);
         hero().adjustBitmap();
-        game().centerCamera();
+        game()->centerCamera();
     }
 
     template <class S>
@@ -349,55 +251,55 @@ public:
 private:
     /// The intro on the screen, watched to its end.
     bool theIntro() {
-        if (!w_.expect(screen<ArgoOpening>() != nullptr, "the story does not begin with its intro")) return false;
-        return w_.expect(w_.waitFor(inGame, 70), "the intro leads to no game");
+        if (!expect(w_, screen<ArgoOpening>() != nullptr, "the story does not begin with its intro")) return false;
+        return expect(w_, pace_.waitFor(gameOnTop, 70), "the intro leads to no game");
     }
 
     /// Index 1: the shout clicked through, a bump on the chaser, then east along the corridor.
     bool theChase() {
         if (!reachIndex(1, 2, "the chase")) return false;
-        w_.pass(1.0);
+        pace_.pass(1.0);
         w_.moment("chase", {
             {"Chaunko's shout in his colour", kLines, DC::textChaunkoColor, 30},
             {"Chaunko's red robe", {45, 255, 30, 30}, 0xC0584A, 30},
             {"the corridor's castle floor", {100, 290, 150, 30}, 0xC4AE91, 20},
         });
         if (!tapThrough("the chase's shout")) return false;
-        w_.waitFor([] { return Registry::inputMode == C::GAME; }, 2);
+        pace_.waitFor([] { return Registry::inputMode == C::GAME; }, 2);
         for (int i = 0; i < 8 && storyIndex() == 1; ++i) walk(D::E);
         return reachIndex(2, 5, "the chase's end");
     }
 
     /// Index 2: the pan, the throne room's lines, the walk back to the teleporter and the staff.
     bool theOpening() {
-        w_.pass(10.5);   // halfway down the hall
+        pace_.pass(10.5);   // halfway down the hall
         w_.moment("opening-pan", {
             {"the hall's red carpet", {0, 260, 100, 60}, 0x932835, 30},
             {"the throne's gold", {85, 135, 60, 25}, 0xB0802F, 30},
             {"the King's white beard", {150, 295, 30, 30}, 0xF6DCC0, 20},
         });
-        if (!w_.expect(w_.waitFor([] { return playing(TC::OpeningCutscenePreQuillsh); }, 25), "the opening's first lines"))
+        if (!expect(w_, pace_.waitFor([] { return playing(TC::OpeningCutscenePreQuillsh); }, 25), "the opening's first lines"))
             return false;
-        w_.pass(1.5);
+        pace_.pass(1.5);
         w_.moment("opening-throne", {
             {"the King's line in his yellow", kLines, DC::textKingColor, 40},
             {"the skip button's letters", {275, 138, 35, 15}, 0xEDEDEE, 20},
         });
         if (!tapThrough("the opening's first lines")) return false;
-        if (!w_.expect(w_.waitFor([] { return playing(TC::OpeningCutscenePostQuillsh); }, 5), "Quillsh's entrance"))
+        if (!expect(w_, pace_.waitFor([] { return playing(TC::OpeningCutscenePostQuillsh); }, 5), "Quillsh's entrance"))
             return false;
         if (!tapThrough("Quillsh's entrance")) return false;
-        w_.waitFor([] { return Registry::inputMode == C::GAME; }, 2);
+        pace_.waitFor([] { return Registry::inputMode == C::GAME; }, 2);
         walkAll({D::SE, D::SE, D::SW, D::SW});
-        if (!w_.expect(w_.waitFor([] { return playing(TC::OpeningCutsceneExit2); }, 12), "the exit scene")) return false;
+        if (!expect(w_, pace_.waitFor([] { return playing(TC::OpeningCutsceneExit2); }, 12), "the exit scene")) return false;
         if (!tapThrough("the exit scene")) return false;
-        w_.pass(0.5);
+        pace_.pass(0.5);
         w_.moment("opening-staff", {
             {"Quillsh's line in his blue", kLines, DC::textQuillshColor, 30},
             {"the teleporter's glow under the hero", {145, 295, 30, 20}, 0x81B5B2, 25},
         });
         for (const auto* lines : {&TC::OpeningCutsceneExit3, &TC::OpeningCutsceneExit4}) {
-            if (!w_.expect(w_.waitFor([lines] { return playing(*lines); }, 3), "the staff's lines")) return false;
+            if (!expect(w_, pace_.waitFor([lines] { return playing(*lines); }, 3), "the staff's lines")) return false;
             if (!tapThrough("the staff's lines")) return false;
         }
         return reachIndex(3, 12, "the fade to the first tutorial");
@@ -406,11 +308,11 @@ private:
     /// Index 3: walking, the frozen rat, the awake rat, the Snowball, the power tiles and the Jump candy.
     bool theFirstTutorial() {
         if (!tapThrough("the first tutorial's welcome")) return false;
-        w_.waitFor([] { return Registry::inputMode == C::GAME; }, 2);
+        pace_.waitFor([] { return Registry::inputMode == C::GAME; }, 2);
         walkAll({D::E, D::NE, D::E});
         if (!tapThrough("the first lesson")) return false;
-        w_.pass(0.5);
-        if (!w_.expect(Registry::inputMode == C::REQUIRED_DIRECTION && Registry::tapHere, "the first lesson's marker"))
+        pace_.pass(0.5);
+        if (!expect(w_, Registry::inputMode == C::REQUIRED_DIRECTION && Registry::tapHere, "the first lesson's marker"))
             return false;
         w_.moment("tutorial1-lesson", {
             {"the tap-here marker", {195, 180, 25, 25}, 0xFFE040, 30},
@@ -423,34 +325,34 @@ private:
         walk(D::NE);
         if (!tapThrough("the bite")) return false;
         walk(D::NE);
-        if (!w_.expect(w_.waitFor([] { return Registry::inputMode == C::REQUIRED_HUD; }, 3) && buttonOf<FakeSnowball>(),
+        if (!expect(w_, pace_.waitFor([] { return Registry::inputMode == C::REQUIRED_HUD; }, 3) && buttonOf<FakeSnowball>(),
                        "the Snowball's lesson"))
             return false;
-        w_.clickOn(*buttonOf<FakeSnowball>());
-        w_.pass(0.5);
+        clickOn(w_, *buttonOf<FakeSnowball>());
+        pace_.pass(0.5);
         if (!tapThrough("the Snowball's lesson")) return false;
         walk(D::NE);   // the throw
-        if (!w_.expect(w_.waitFor([] { return playing(TC::TutorialCutsceneSecondRatDead); }, 5), "the second rat's end"))
+        if (!expect(w_, pace_.waitFor([] { return playing(TC::TutorialCutsceneSecondRatDead); }, 5), "the second rat's end"))
             return false;
         if (!tapThrough("the second rat's end")) return false;
-        w_.waitFor([] { return Registry::inputMode == C::GAME; }, 6);
+        pace_.waitFor([] { return Registry::inputMode == C::GAME; }, 6);
         walkAll({D::NE, D::NE, D::E, D::SE, D::SE, D::SW, D::SW, D::SE, D::SE});
         if (!tapThrough("the power tiles")) return false;
         walkAll({D::SE, D::E, D::E});
         if (!tapThrough("the candy's tile")) return false;
         walk(D::E);
         if (!tapThrough("the candy")) return false;
-        if (!w_.expect(Registry::inputMode == C::REQUIRED_HUD, "the candy's lesson")) return false;
-        w_.clickOn(*hud().rightScroll);
-        if (!w_.expect(w_.waitFor([] { return Registry::inputMode == C::REQUIRED_TILTED_DIRECTION; }, 8),
+        if (!expect(w_, Registry::inputMode == C::REQUIRED_HUD, "the candy's lesson")) return false;
+        clickOn(w_, *hud().rightScroll);
+        if (!expect(w_, pace_.waitFor([] { return Registry::inputMode == C::REQUIRED_TILTED_DIRECTION; }, 8),
                        "the candy's jump"))
             return false;
-        w_.pass(0.5);
+        pace_.pass(0.5);
         w_.moment("tutorial1-jump", {
             {"the armed candy's cancel mark", {265, 425, 30, 30}, 0xFF4A4A, 30},
             {"the Snowball on the middle button", {140, 440, 40, 40}, 0x7FBADA, 25},
         });
-        clickTile(*board().getTileByCoordinates(21, 11));
+        clickTile(w_, *board().getTileByCoordinates(21, 11));
         settle();
         return reachIndex(4, 10, "the jump onto the exit");
     }
@@ -464,12 +366,12 @@ private:
         walkAll({D::E, D::E});   // the springboard
         if (!tapThrough("the springboard")) return false;
         walk(D::SE);
-        if (!w_.expect(Registry::inputMode == C::REQUIRED_HUD && buttonOf<FakeFloe>(), "the Floe's lesson")) return false;
-        w_.clickOn(*buttonOf<FakeFloe>());
-        w_.pass(0.5);
+        if (!expect(w_, Registry::inputMode == C::REQUIRED_HUD && buttonOf<FakeFloe>(), "the Floe's lesson")) return false;
+        clickOn(w_, *buttonOf<FakeFloe>());
+        pace_.pass(0.5);
         if (!tapThrough("the Floe's lesson")) return false;
         walk(D::SE);   // the cast
-        w_.pass(0.5);
+        pace_.pass(0.5);
         w_.moment("tutorial2-floe", {
             {"the floe's ice", {200, 320, 60, 40}, 0xBEE4F7, 20},
             {"the Floe on the left button", {80, 455, 40, 40}, 0x8FCEEF, 25},
@@ -478,23 +380,23 @@ private:
         walk(D::SE);
         if (!tapThrough("the floe crossed")) return false;
         walk(D::SE);   // the rat bumped into the water
-        if (!w_.expect(w_.waitFor([] { return playing(TC::Tutorial2_8); }, 3), "the rat's end")) return false;
+        if (!expect(w_, pace_.waitFor([] { return playing(TC::Tutorial2_8); }, 3), "the rat's end")) return false;
         if (!tapThrough("the rat's end")) return false;
-        w_.waitFor([] { return Registry::inputMode == C::GAME; }, 2);
+        pace_.waitFor([] { return Registry::inputMode == C::GAME; }, 2);
         return stepOntoExit({19, 11}) && reachIndex(5, 10, "the second tutorial's exit");
     }
 
     /// Index 5: the story's welcome note, its first lines and the objective.
     bool theFirstPlayLevel() {
         auto note = screen<NoteState>();
-        if (!w_.expect(note != nullptr, "no welcome note over the first play level")) return false;
-        w_.clickOn(*note->returnToGameButton);
-        if (!w_.expect(w_.waitFor(inGame, 2), "the welcome note stays")) return false;
-        const bool shown = w_.waitFor([] {
+        if (!expect(w_, note != nullptr, "no welcome note over the first play level")) return false;
+        clickOn(w_, *note->returnToGameButton);
+        if (!expect(w_, pace_.waitFor(gameOnTop, 2), "the welcome note stays")) return false;
+        const bool shown = pace_.waitFor([] {
             const auto& banner = hud().objectiveText;
             return banner && banner->textField && banner->textField->alpha() >= 1.0f;
         }, StoryModeGenerator::kLevelOneObjectiveDelay + 2);
-        if (!w_.expect(shown, "no objective over the first play level")) return false;
+        if (!expect(w_, shown, "no objective over the first play level")) return false;
         w_.moment("level5-objective", {
             {"the objective's white words", {90, 190, 140, 60}, 0xFFFFFF, 20},
             {"the banner's dim back", {70, 240, 15, 15}, 0x16403A, 16, true},
@@ -504,21 +406,21 @@ private:
 
     /// The hero beaten on the first play level: the loss, its click to the title, the story resumed there.
     bool aLostStory() {
-        w_.waitFor([] { return !hud().objectiveText || !hud().objectiveText->parent(); }, 10);
+        pace_.waitFor([] { return !hud().objectiveText || !hud().objectiveText->parent(); }, 10);
         hero().takeDamage(hero().hp);
-        if (!w_.expect(w_.waitFor([] { return screen<StoryLostState>() != nullptr; }, 6), "no story loss")) return false;
-        w_.pass(4.5);   // the grey cover, the failure label and the continue line
+        if (!expect(w_, pace_.waitFor([] { return screen<StoryLostState>() != nullptr; }, 6), "no story loss")) return false;
+        pace_.pass(4.5);   // the grey cover, the failure label and the continue line
         w_.moment("story-loss", {
             {"the grey cover over the board", {20, 300, 40, 40}, StoryLostState::kGrey, 4, true},
             {"Quillsh's black line", {40, 150, 150, 60}, 0x000000, 30},
             {"the continue line", {60, 450, 200, 30}, StoryLostState::kContinueColor, 20},
         });
-        w_.clickOn(*screen<StoryLostState>()->cover);
-        if (!w_.expect(w_.waitFor([] { return screen<TitleState>() != nullptr; }, 3), "the loss leads to no title"))
+        clickOn(w_, *screen<StoryLostState>()->cover);
+        if (!expect(w_, pace_.waitFor([] { return screen<TitleState>() != nullptr; }, 3), "the loss leads to no title"))
             return false;
-        w_.pass(1.0);
-        w_.clickOn(*screen<TitleState>()->storyButton);
-        return w_.expect(w_.waitFor(inGame, 5), "the lost story does not resume") && reachIndex(5, 1, "the resume");
+        pace_.pass(1.0);
+        clickOn(w_, *screen<TitleState>()->storyButton);
+        return expect(w_, pace_.waitFor(gameOnTop, 5), "the lost story does not resume") && reachIndex(5, 1, "the resume");
     }
 
     /// Indices 5 to 10 by their exits, then the sewer's trigger and the fall.
@@ -531,7 +433,7 @@ private:
         tapThroughScene([] { return Registry::inputMode == C::GAME; }, 20, "the sewer's lines");
         putHeroOn(board().getTileByCoordinates(23, 9));
         walk(D::SE);
-        if (!w_.expect(heroAt() == LevelSixCreator::kTrigger, "the sewer's trigger")) return false;
+        if (!expect(w_, heroAt() == LevelSixCreator::kTrigger, "the sewer's trigger")) return false;
         const bool falling = tapThroughScene([] { return hero().sprite()->alpha() < 0.6f; }, 60, "the sewer's scene");
         if (!falling) return false;
         w_.moment("sewer-fall", {
@@ -547,13 +449,13 @@ private:
         if (!leaveByAnExit()) return false;
         putHeroOn(board().getTileByCoordinates(17, 11));
         walk(D::SW);
-        if (!w_.expect(heroAt() == LevelEightCreator::kTrigger, "the throne's trigger")) return false;
+        if (!expect(w_, heroAt() == LevelEightCreator::kTrigger, "the throne's trigger")) return false;
         bool seen = false;
         const bool done = tapThroughScene([&] {
-            auto& script = dynamic_cast<LevelEightCreator&>(*static_cast<StoryModeGenerator&>(*game().generator).script);
-            if (!seen && script.argo && script.argo->sprite() && script.argo->sprite()->visible) {
+            auto& cave = dynamic_cast<LevelEightCreator&>(script());
+            if (!seen && cave.argo && cave.argo->sprite() && cave.argo->sprite()->visible) {
                 seen = true;
-                w_.pass(1.0);
+                pace_.pass(1.0);
                 w_.moment("cave-argo", {
             {"the boss's line in his colour", kLines, DC::textArgoColor, 30},
             {"the boss's purple robe", {140, 170, 30, 30}, 0x3B1A53, 25},
@@ -562,25 +464,25 @@ private:
             }
             return Registry::inputMode == C::GAME && Registry::cutscene && Registry::cutscene->index == 10;
         }, 60, "the throne scene");
-        if (!done || !w_.expect(seen, "the boss never showed in the cave")) return false;
+        if (!done || !expect(w_, seen, "the boss never showed in the cave")) return false;
         return stepOntoExit({6, 5}) && reachIndex(13, 20, "the cave's way back");
     }
 
     /// Index 13: the boss's opening clicked through, the field, the boss drowned and the white.
     bool theBoss() {
-        auto& boss = dynamic_cast<LevelBossFightCreator&>(*static_cast<StoryModeGenerator&>(*game().generator).script);
+        auto& boss = dynamic_cast<LevelBossFightCreator&>(script());
         if (!tapThroughScene([] { return Registry::inputMode == C::GAME && Registry::cutscene->index == 7; }, 90,
                              "the boss's opening"))
             return false;
-        w_.pass(1.0);
+        pace_.pass(1.0);
         w_.moment("boss-field", {
             {"the boss's line in his colour", kLines, DC::textArgoColor, 30},
             {"the force field's pink rim", {150, 205, 20, 15}, 0xF1AED7, 30},
             {"the force field's purple edge", {100, 150, 15, 20}, 0x692A9B, 30},
         });
-        if (!w_.expect(boss.argo != nullptr, "no boss to fight")) return false;
+        if (!expect(w_, boss.argo != nullptr, "no boss to fight")) return false;
         boss.argo->drown();
-        w_.pass(LevelBossFightCreator::kWhiteFade + 1.0);
+        pace_.pass(LevelBossFightCreator::kWhiteFade + 1.0);
         w_.moment("boss-white", {
             {"white over everything", {0, 0, 320, 560}, 0xFFFFFF, 4, true},
         });
@@ -589,36 +491,35 @@ private:
 
     /// Index 14, the credits and the title.
     bool theEnd() {
-        w_.pass(20.0);
+        pace_.pass(20.0);
         w_.moment("ending-walk", {
             {"Chaunko's line in his colour", kLines, DC::textChaunkoColor, 30},
             {"the King's red robe", {150, 170, 20, 20}, 0xAD2939, 30},
         });
-        if (!w_.expect(w_.waitFor([] { return screen<CreditsState>() != nullptr; }, 80), "the ending leads to no credits"))
+        if (!expect(w_, pace_.waitFor([] { return screen<CreditsState>() != nullptr; }, 80), "the ending leads to no credits"))
             return false;
-        w_.pass(CreditsState::kScrollTime + CreditsState::kSecondLineDelay + CreditsState::kLineFade);
+        pace_.pass(CreditsState::kScrollTime + CreditsState::kSecondLineDelay + CreditsState::kLineFade);
         w_.moment("credits-thanks", {
             {"the thank-you line", {60, 200, 200, 16}, 0xFFFFFF, 10},
             {"the line on play mode", {35, 240, 250, 16}, 0xFFFFFF, 10},
         });
-        return w_.expect(w_.waitFor([] { return screen<TitleState>() != nullptr; }, 30), "the credits lead to no title");
+        return expect(w_, pace_.waitFor([] { return screen<TitleState>() != nullptr; }, 30), "the credits lead to no title");
     }
 
-    StoryWindow& w_;
+    WindowCheck& w_;
+    Pace pace_;
 };
 
 } // namespace
 
-StoryTotals runStory(const std::string& out) {
+void storyRun(WindowCheck& w) {
     // The generated levels on the way are the same on every run.
     plat::Random::seed(kSeed);
     const double gameStart = plat::Clock::now();
     const uint64_t wallStart = SDL_GetTicks64();
-    StoryWindow w(out);
     StoryPlayer(w).play();
     std::printf("the story: %.0f s of game time in %.1f s\n", plat::Clock::now() - gameStart,
                 static_cast<double>(SDL_GetTicks64() - wallStart) / 1000.0);
-    return w.totals();
 }
 
 } // namespace windowcheck

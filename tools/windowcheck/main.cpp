@@ -212,17 +212,14 @@ int main(int argc, char** argv) {
         kelto::Main loader;
         loader.start();
         WindowCheck check(out);
-        int storyMoments = 0, storyFailures = 0;
         if (which == "play") windowcheck::playRun(check);
         else if (which == "resume") windowcheck::resumeRun(check);
         else {
             run(check);
-            const auto story = windowcheck::runStory(out);
-            storyMoments = story.moments;
-            storyFailures = story.failures;
+            windowcheck::storyRun(check);
         }
-        failures = check.failures() + storyFailures;
-        moments = check.moments() + storyMoments;
+        failures = check.failures();
+        moments = check.moments();
     }
     kelto::Registry::resetAll();
     kelto::TerrainFactory::releaseAll();
