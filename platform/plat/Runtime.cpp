@@ -408,6 +408,9 @@ void translate(Runtime::Impl& s, const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
+        // Closing the window ends the program as going to the background would: the game hears the
+        // deactivation (and saves what is in progress) in this last step.
+        s.input.push_back(LifecycleInput{false});
         s.exitRequested = true;
         break;
     case SDL_APP_WILLENTERBACKGROUND:

@@ -351,6 +351,26 @@ TEST_F(HeadlessRuntime, QuitEventAndExitEndTheLoop) {
     EXPECT_TRUE(rt().exitRequested());
 }
 
+TEST_F(HeadlessRuntime, ClosingTheWindowDeactivatesOnceInTheLastStep) {
+    // The game saves what is in progress when it is deactivated; a closed window must give it that chance.
+    listen({RuntimeEvents::Activate, RuntimeEvents::Deactivate});
+    rt().advance(0.1);
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    push(q);
+    rt().run();
+    EXPECT_EQ(log, (std::vector<std::string>{"activate", "deactivate"}));
+
+    // A window minimised before it is closed was deactivated already: the quit adds nothing.
+    log.clear();
+    rt().simulateActivate();
+    push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    rt().step(1.0 / 60);
+    push(q);
+    rt().step(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"activate", "deactivate"}));
+}
+
 TEST_F(HeadlessRuntime, RunPacesItselfAtAboutSixtyStepsASecond) {
     int steps = 0;
     rt().stage().addEventListener(RuntimeEvents::EnterFrame, [&](Event&) {
