@@ -157,6 +157,8 @@ public:
     bool leaveLoss();
     bool tapThroughLines();
     bool leaveWin();
+    /// One walk of the hero to a free neighbour, the monsters' turns after it.
+    bool stepAside();
 
 private:
     WindowCheck& w_;
@@ -500,8 +502,27 @@ void PlayRun::run() {
     if (!startGame("custom_easymodebutton")) return;
     if (!expect(w_, w_.waitFor(gameOnTop, 3) && settle(w_), "the practice game to resume")) return;
     if (!toLevelEnd() || !nextLevelByTap()) return;
+    if (!stepAside()) return;
     w_.step(0.5);
     w_.moment("left-in-level2", {});
+    // The window closed as a player closes it: the step that sees the quit is the program's last.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    w_.rt().step(1.0 / 60);
+    if (!expect(w_, w_.rt().exitRequested(), "closing the window does not end the program")) return;
+    noteStoredGame();
+}
+
+bool PlayRun::stepAside() {
+    const auto from = hero().getTile();
+    for (Direction d : kAllDirections) {
+        auto next = TileLocator::newTileInDirection(d, from);
+        if (!next || next->isAnExit() || !next->isSafeToWalkTo()) continue;
+        clickTile(w_, *next);
+        return expect(w_, settle(w_) && hero().getTile() == next, "the hero's step on level 2 went elsewhere");
+    }
+    return expect(w_, false, "no free tile beside the hero on level 2");
 }
 
 void PlayRun::printFigures() const {
