@@ -227,6 +227,8 @@ void JumpSkill::endWithNoWayOn() {
 }
 
 void JumpSkill::exhaust() {
+    // A candy's exhaust empties the slot that may hold the last reference to it.
+    auto keep = shared_from_this();
     Skill::exhaust();
     isFirstJump = true;
 }

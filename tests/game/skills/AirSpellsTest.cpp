@@ -6,8 +6,10 @@
 #include "levels/Level.h"
 #include "levels/Tile.h"
 #include "monsters/Monster.h"
+#include "playercharacters/Player.h"
 #include "save/SerializationManager.h"
 #include "skills/AirSpells.h"
+#include "skills/SkillFactory.h"
 #include "game/skills/SpellSupport.h"
 
 namespace kelto::test {
@@ -167,6 +169,29 @@ TEST(Jump, CannotBeCancelledAfterTheFirstLeapAndTheNextCastStartsAfresh) {
     jump->setAsCurrentSpellOrCast();
     EXPECT_TRUE(jump->cancelCast());
     EXPECT_FALSE(jump->isBeingCast());
+}
+
+TEST(Jump, AJumpCandyLeavesItsSlotWhenItsLeapLands) {
+    // The slot holds the candy's only reference: the landing that spends it must outlive it.
+    Scenario s(". . . .\n"
+               ". . . .\n"
+               ". .K . .");
+    auto hero = s.hero();
+    std::weak_ptr<Skill> candy;
+    {
+        auto jump = SkillFactory::newSkill(SkillType::Jump);
+        candy = jump;
+        hero->acquireScroll(jump);
+    }
+    ASSERT_EQ(hero->rightScroll, candy.lock());
+    candy.lock()->setAsCurrentSpellOrCast();
+    tapWith(s, Direction::NE, T::TNE);
+    EXPECT_EQ(settled(s), Scenario::normalize(". . . .\n"
+                                              ". . .vK .\n"
+                                              ". .v . ."));
+    EXPECT_FALSE(hero->rightScroll);
+    EXPECT_FALSE(hero->currentSkill);
+    EXPECT_TRUE(candy.expired());
 }
 
 TEST(Jump, AJumpWithNoTileLeftToTakeNeverHoldsTheHero) {
