@@ -180,9 +180,13 @@ public:
         }
         return expect(w_, done(), std::string("the scene never ended: ") + what);
     }
+    /// Frames until cond holds, at most limit seconds; a failure named what when it never did.
+    bool await(const std::function<bool()>& cond, double limit, const std::string& what) {
+        return expect(w_, pace_.waitFor(cond, limit), what);
+    }
     bool reachIndex(int next, double limit, const char* what) {
         return expect(w_, pace_.waitFor([next] { return storyIndex() == next; }, limit),
-                         std::string("never reached story index ") + std::to_string(next) + " (" + what + ")");
+                      std::string("never reached story index ") + std::to_string(next) + " (" + what + ")");
     }
 
     /// The shortcut through free play: the hero set on a free neighbour of the exit (the camera on him)
@@ -242,20 +246,24 @@ public:
         return nullptr;
     }
 
+    /// Each part in story order; a part that fails ends the run, as the parts after it start where it ends.
     void play() {
-        if (!theIntro() || !theChase() || !theOpening() || !theFirstTutorial() || !theSecondTutorial() ||
-            !theFirstPlayLevel() || !aLostStory() || !toTheSewer() || !theCaves() || !theBoss() || !theEnd())
-            return;
+        using Part = bool (StoryPlayer::*)();
+        for (Part part : {&StoryPlayer::theIntro, &StoryPlayer::theChase, &StoryPlayer::theOpening,
+                          &StoryPlayer::theFirstTutorial, &StoryPlayer::theSecondTutorial,
+                          &StoryPlayer::theFirstPlayLevel, &StoryPlayer::aLostStory, &StoryPlayer::toTheSewer,
+                          &StoryPlayer::theCaves, &StoryPlayer::theBoss, &StoryPlayer::theEnd})
+            if (!(this->*part)()) return;
     }
 
 private:
     /// The intro on the screen, watched to its end.
     bool theIntro() {
         if (!expect(w_, screen<ArgoOpening>() != nullptr, "the story does not begin with its intro")) return false;
-        return expect(w_, pace_.waitFor(gameOnTop, 70), "the intro leads to no game");
+        return await(gameOnTop, 70, "the intro leads to no game");
     }
 
-    /// Index 1: the shout clicked through, a bump on the chaser, then east along the corridor.
+    /// Index 1: the shout clicked through, then east along the corridor to the teleporter.
     bool theChase() {
         if (!reachIndex(1, 2, "the chase")) return false;
         pace_.pass(1.0);
@@ -278,7 +286,7 @@ private:
             {"the throne's gold", {85, 135, 60, 25}, 0xB0802F, 30},
             {"the King's white beard", {150, 295, 30, 30}, 0xF6DCC0, 20},
         });
-        if (!expect(w_, pace_.waitFor([] { return playing(TC::OpeningCutscenePreQuillsh); }, 25), "the opening's first lines"))
+        if (!await([] { return playing(TC::OpeningCutscenePreQuillsh); }, 25, "the opening's first lines"))
             return false;
         pace_.pass(1.5);
         w_.moment("opening-throne", {
@@ -286,12 +294,12 @@ private:
             {"the skip button's letters", {275, 138, 35, 15}, 0xEDEDEE, 20},
         });
         if (!tapThrough("the opening's first lines")) return false;
-        if (!expect(w_, pace_.waitFor([] { return playing(TC::OpeningCutscenePostQuillsh); }, 5), "Quillsh's entrance"))
+        if (!await([] { return playing(TC::OpeningCutscenePostQuillsh); }, 5, "Quillsh's entrance"))
             return false;
         if (!tapThrough("Quillsh's entrance")) return false;
         pace_.waitFor([] { return Registry::inputMode == C::GAME; }, 2);
         walkAll({D::SE, D::SE, D::SW, D::SW});
-        if (!expect(w_, pace_.waitFor([] { return playing(TC::OpeningCutsceneExit2); }, 12), "the exit scene")) return false;
+        if (!await([] { return playing(TC::OpeningCutsceneExit2); }, 12, "the exit scene")) return false;
         if (!tapThrough("the exit scene")) return false;
         pace_.pass(0.5);
         w_.moment("opening-staff", {
@@ -299,7 +307,7 @@ private:
             {"the teleporter's glow under the hero", {145, 295, 30, 20}, 0x81B5B2, 25},
         });
         for (const auto* lines : {&TC::OpeningCutsceneExit3, &TC::OpeningCutsceneExit4}) {
-            if (!expect(w_, pace_.waitFor([lines] { return playing(*lines); }, 3), "the staff's lines")) return false;
+            if (!await([lines] { return playing(*lines); }, 3, "the staff's lines")) return false;
             if (!tapThrough("the staff's lines")) return false;
         }
         return reachIndex(3, 12, "the fade to the first tutorial");
@@ -325,14 +333,13 @@ private:
         walk(D::NE);
         if (!tapThrough("the bite")) return false;
         walk(D::NE);
-        if (!expect(w_, pace_.waitFor([] { return Registry::inputMode == C::REQUIRED_HUD; }, 3) && buttonOf<FakeSnowball>(),
-                       "the Snowball's lesson"))
-            return false;
+        const bool asked = pace_.waitFor([] { return Registry::inputMode == C::REQUIRED_HUD; }, 3);
+        if (!expect(w_, asked && buttonOf<FakeSnowball>(), "the Snowball's lesson")) return false;
         clickOn(w_, *buttonOf<FakeSnowball>());
         pace_.pass(0.5);
         if (!tapThrough("the Snowball's lesson")) return false;
         walk(D::NE);   // the throw
-        if (!expect(w_, pace_.waitFor([] { return playing(TC::TutorialCutsceneSecondRatDead); }, 5), "the second rat's end"))
+        if (!await([] { return playing(TC::TutorialCutsceneSecondRatDead); }, 5, "the second rat's end"))
             return false;
         if (!tapThrough("the second rat's end")) return false;
         pace_.waitFor([] { return Registry::inputMode == C::GAME; }, 6);
@@ -344,8 +351,7 @@ private:
         if (!tapThrough("the candy")) return false;
         if (!expect(w_, Registry::inputMode == C::REQUIRED_HUD, "the candy's lesson")) return false;
         clickOn(w_, *hud().rightScroll);
-        if (!expect(w_, pace_.waitFor([] { return Registry::inputMode == C::REQUIRED_TILTED_DIRECTION; }, 8),
-                       "the candy's jump"))
+        if (!await([] { return Registry::inputMode == C::REQUIRED_TILTED_DIRECTION; }, 8, "the candy's jump"))
             return false;
         pace_.pass(0.5);
         w_.moment("tutorial1-jump", {
@@ -366,7 +372,8 @@ private:
         walkAll({D::E, D::E});   // the springboard
         if (!tapThrough("the springboard")) return false;
         walk(D::SE);
-        if (!expect(w_, Registry::inputMode == C::REQUIRED_HUD && buttonOf<FakeFloe>(), "the Floe's lesson")) return false;
+        if (!expect(w_, Registry::inputMode == C::REQUIRED_HUD && buttonOf<FakeFloe>(), "the Floe's lesson"))
+            return false;
         clickOn(w_, *buttonOf<FakeFloe>());
         pace_.pass(0.5);
         if (!tapThrough("the Floe's lesson")) return false;
@@ -380,7 +387,7 @@ private:
         walk(D::SE);
         if (!tapThrough("the floe crossed")) return false;
         walk(D::SE);   // the rat bumped into the water
-        if (!expect(w_, pace_.waitFor([] { return playing(TC::Tutorial2_8); }, 3), "the rat's end")) return false;
+        if (!await([] { return playing(TC::Tutorial2_8); }, 3, "the rat's end")) return false;
         if (!tapThrough("the rat's end")) return false;
         pace_.waitFor([] { return Registry::inputMode == C::GAME; }, 2);
         return stepOntoExit({19, 11}) && reachIndex(5, 10, "the second tutorial's exit");
@@ -391,7 +398,7 @@ private:
         auto note = screen<NoteState>();
         if (!expect(w_, note != nullptr, "no welcome note over the first play level")) return false;
         clickOn(w_, *note->returnToGameButton);
-        if (!expect(w_, pace_.waitFor(gameOnTop, 2), "the welcome note stays")) return false;
+        if (!await(gameOnTop, 2, "the welcome note stays")) return false;
         const bool shown = pace_.waitFor([] {
             const auto& banner = hud().objectiveText;
             return banner && banner->textField && banner->textField->alpha() >= 1.0f;
@@ -408,7 +415,7 @@ private:
     bool aLostStory() {
         pace_.waitFor([] { return !hud().objectiveText || !hud().objectiveText->parent(); }, 10);
         hero().takeDamage(hero().hp);
-        if (!expect(w_, pace_.waitFor([] { return screen<StoryLostState>() != nullptr; }, 6), "no story loss")) return false;
+        if (!await([] { return screen<StoryLostState>() != nullptr; }, 6, "no story loss")) return false;
         pace_.pass(4.5);   // the grey cover, the failure label and the continue line
         w_.moment("story-loss", {
             {"the grey cover over the board", {20, 300, 40, 40}, StoryLostState::kGrey, 4, true},
@@ -416,11 +423,11 @@ private:
             {"the continue line", {60, 450, 200, 30}, StoryLostState::kContinueColor, 20},
         });
         clickOn(w_, *screen<StoryLostState>()->cover);
-        if (!expect(w_, pace_.waitFor([] { return screen<TitleState>() != nullptr; }, 3), "the loss leads to no title"))
+        if (!await([] { return screen<TitleState>() != nullptr; }, 3, "the loss leads to no title"))
             return false;
         pace_.pass(1.0);
         clickOn(w_, *screen<TitleState>()->storyButton);
-        return expect(w_, pace_.waitFor(gameOnTop, 5), "the lost story does not resume") && reachIndex(5, 1, "the resume");
+        return await(gameOnTop, 5, "the lost story does not resume") && reachIndex(5, 1, "the resume");
     }
 
     /// Indices 5 to 10 by their exits, then the sewer's trigger and the fall.
@@ -496,14 +503,14 @@ private:
             {"Chaunko's line in his colour", kLines, DC::textChaunkoColor, 30},
             {"the King's red robe", {150, 170, 20, 20}, 0xAD2939, 30},
         });
-        if (!expect(w_, pace_.waitFor([] { return screen<CreditsState>() != nullptr; }, 80), "the ending leads to no credits"))
+        if (!await([] { return screen<CreditsState>() != nullptr; }, 80, "the ending leads to no credits"))
             return false;
         pace_.pass(CreditsState::kScrollTime + CreditsState::kSecondLineDelay + CreditsState::kLineFade);
         w_.moment("credits-thanks", {
             {"the thank-you line", {60, 200, 200, 16}, 0xFFFFFF, 10},
             {"the line on play mode", {35, 240, 250, 16}, 0xFFFFFF, 10},
         });
-        return expect(w_, pace_.waitFor([] { return screen<TitleState>() != nullptr; }, 30), "the credits lead to no title");
+        return await([] { return screen<TitleState>() != nullptr; }, 30, "the credits lead to no title");
     }
 
     WindowCheck& w_;
