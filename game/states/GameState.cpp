@@ -257,6 +257,7 @@ void GameState::loadGame(std::shared_ptr<Level> saved) {
     level->drawTiles(false);
     level->drawTheWalls();
     // A game captured in the middle of a move would refuse every tap: nothing moves on a resumed board.
+    const auto onTheirWay = level->listOfMovers;
     level->listOfMovers.clear();
 
     const auto updatables = level->listOfUpdatables;
@@ -276,6 +277,11 @@ void GameState::loadGame(std::shared_ptr<Level> saved) {
     hud->updateHp();
     hud->updateSkills();
     sortActorsInDisplayList();
+    // Whatever a push or a throw was taking somewhere stands on the tile it was going to: it meets that
+    // tile as its landing would have, and one pushed into the water drowns there. The hero holds the
+    // torch, so nothing here starts a monster's turn.
+    for (const auto& mover : onTheirWay)
+        if (mover && mover != h && !mover->isDead() && mover->getTile()) mover->stopMovingAndMakeChecks();
     if (h) {
         const auto& tile = h->getTile();
         if (tile && tile->isAnExit()) h->advanceToNextLevel();

@@ -7,7 +7,10 @@
 #include "generation/DifficultyGenerators.h"
 #include "hud/HudButton.h"
 #include "hud/HudScrollButton.h"
+#include "monsters/ActorFactory.h"
 #include "monsters/Monster.h"
+#include "monsters/Slime.h"
+#include "monsters/Squid.h"
 #include "plat/Events.h"
 #include "save/SerializationManager.h"
 #include "score/Score.h"
@@ -111,6 +114,26 @@ TEST_F(GameTest, AResumedBoardIsDealtWithAsItStood) {
              GameTest::tapToward(Direction::W);
              ASSERT_TRUE(GameTest::settle());
              EXPECT_NE(hero().getTile(), before) << "the tap was taken";
+         }},
+        {"a monster saved while a push takes it into the water lands there and drowns",
+         [] {
+             auto rat = ActorFactory::newActor(ActorType::Rat, GameTest::board().getTileByCoordinates(6, 4));
+             ASSERT_TRUE(rat);
+             ASSERT_TRUE(GameTest::board().getTileByCoordinates(6, 3)->isWater());
+             rat->moveInDirection(Direction::NE, Actor::NO_TURN);
+             ASSERT_FALSE(GameTest::board().listOfMovers.empty()) << "saved on its way";
+         },
+         [](GameState&) {
+             GameTest::run(3);
+             for (const auto& a : GameTest::board().listOfActors) {
+                 if (a->isPlayer()) continue;
+                 const auto& t = a->getTile();
+                 ASSERT_TRUE(t);
+                 const Actor* seated[] = {t->getActor().get(), t->getSlime().get(), t->getSquid().get()};
+                 EXPECT_EQ(std::count(std::begin(seated), std::end(seated), a.get()), 1)
+                     << name(a->actorType) << " stands outside its tile";
+             }
+             EXPECT_TRUE(GameTest::board().listOfMonsters.empty()) << "the rat drowned";
          }},
     };
     for (const Row& r : rows) {
