@@ -7,7 +7,7 @@
 //
 // Game g plays with seed S + g on a store of its own, with a lifetime record
 // drawn from the seed (ladder level, placement taken or not, the title's
-// warning seen or not). From the title the bot goes to the play hub and starts
+// warning seen or not), on a screen of the base height or a tall one. From the title the bot goes to the play hub and starts
 // a ranked or placement game with Play, or an unranked one through the custom
 // picker; now and then it looks into help, the sound toggle or the other front
 // pages first. In the game it touches the board (mostly at points that decode
@@ -39,6 +39,7 @@
 #include "Invariants.h"
 #include "TestBoard.h"
 #include "config/Configuration.h"
+#include "config/Stage.h"
 #include "core/Registry.h"
 #include "hud/Hud.h"
 #include "hud/HudButton.h"
@@ -59,6 +60,7 @@
 #include "score/Score.h"
 #include "shell/Kelto.h"
 #include "shell/ShellServices.h"
+#include "shell/Startup.h"
 #include "shell/StartupPass.h"
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
@@ -277,6 +279,7 @@ private:
         plat::Browser::clearOpened();
         plat::Audio::clearRecorded();
         route_ = storeRecord();
+        tall_ = chance(0.5);
         sawGame_ = false;
         granted_ = false;
         gameActions_ = 0;
@@ -364,6 +367,8 @@ private:
         MetaGameManager::getInstance().resetForTest();
         KeltoProgressManager::getInstance().resetForTest();
         SoundManager::resetForTest();
+        Registry::iOSadjustment = tall_ ? Startup::kTallScreenAdjustment : 0;
+        plat::Runtime::get().display().setLogicalSize(stage::kWidth, stage::height());
         root_ = std::make_shared<Kelto>();
         stage().addChild(root_);
         Registry::KELTOMAIN = root_.get();
@@ -615,8 +620,9 @@ private:
     void report(const std::vector<std::string>& lines, bool isHang = false) {
         if (!isHang) broken_ += static_cast<long>(lines.size());
         for (const auto& b : lines)
-            std::fprintf(stderr, "seed %lu (difficulty %d%s), action %d (%s), on %s: %s\n", seed_,
-                         Registry::difficulty, Registry::rankedGame ? ", ranked" : "", action_, what_.c_str(),
+            std::fprintf(stderr, "seed %lu (difficulty %d%s%s), action %d (%s), on %s: %s\n", seed_,
+                         Registry::difficulty, Registry::rankedGame ? ", ranked" : "", tall_ ? ", tall screen" : "",
+                         action_, what_.c_str(),
                          screenName(topScreen()).c_str(), b.c_str());
     }
 
@@ -635,6 +641,8 @@ private:
     bool sawGame_ = false;
     bool granted_ = false;
     bool quiet_ = false;
+    /// The game runs on a tall screen, its stage higher by the adjustment above and below.
+    bool tall_ = false;
     long actions_ = 0;
     long broken_ = 0;
     long hung_ = 0;
