@@ -145,6 +145,9 @@ public:
                                    const std::shared_ptr<Tile>& oldTile);
     void checkWhereJumpLanded();
     void checkWhereStepLanded();
+    /// A leap or step still in the air ends now: the flight stops, his sprite stands at its end and the
+    /// landing runs. Nothing when none flies.
+    void landFlightNow();
     void finishJumping();
     void endedJumpEarly();
     void setDisabledJump(bool flag) { flagDisabledJump = flag; }
@@ -193,6 +196,9 @@ public:
     bool flagDrowning = false;
     std::optional<TiltedDirection> jumpDirection;
     bool flagDisabledJump = false;
+    /// The flight of the leap or step in the air, and the landing it runs at its end.
+    plat::TweenPtr flight_;
+    void (Player::*flightLanding_)() = nullptr;
     bool firstTime = true;
     double oldX = 0;
     double oldY = 0;

@@ -61,11 +61,27 @@ void Player::skillJumpToTile(const std::shared_ptr<Tile>& tile, TiltedDirection 
     if (hasDied_) return;   // burned at the take-off
     markCameraBaseline();
     std::weak_ptr<Actor> weak = self();
-    tiltedArcToTile(tile, tiltedDirection, oldTile)->onComplete([weak, landing] {
+    flight_ = tiltedArcToTile(tile, tiltedDirection, oldTile);
+    flightLanding_ = landing;
+    flight_->onComplete([weak, landing] {
         auto a = weak.lock();
         if (!a || a->isDead()) return;
         (static_cast<Player&>(*a).*landing)();
     });
+}
+
+void Player::landFlightNow() {
+    if (!flight_ || flight_->done() || !flightLanding_) return;
+    auto keep = self();
+    flight_->kill();
+    flight_.reset();
+    if (isDead()) return;
+    if (const auto tile = getTile(); tile && sprite_) {
+        sprite_->x = static_cast<float>(tile->midPointX() + offset.x);
+        sprite_->y = static_cast<float>(tile->midPointY() + offset.y);
+        updateCamera();
+    }
+    (this->*flightLanding_)();
 }
 
 plat::TweenPtr Player::tiltedArcToTile(const std::shared_ptr<Tile>& tile, TiltedDirection tiltedDirection,
@@ -99,7 +115,8 @@ void Player::checkWhereJumpLanded() {
         endedJumpEarly();
         // He stands in the slot at once, as after every other landing that ends the jump.
         if (tile->isActorFree()) AddActorToTile(tile);
-    } else if (abomination && !tile->hasYeti()) {
+    } else if (abomination && !tile->hasYeti() && (tile->isActorFree() || tile->hasAMonster())) {
+        // Only a monster is crushed: under a pillar, as under a Yeti, he steps off as from any actor.
         tile->crushAnyMonsters();
         if (auto slime = tile->getSlime()) slime->die();
         if (currentSkill) currentSkill->exhaust();

@@ -1,5 +1,6 @@
 // The hero's side of capturing and resuming the game in progress.
 #include "playercharacters/Player.h"
+#include "levels/Tile.h"
 #include "services/HudSpells.h"
 #include "services/Service.h"
 #include "skills/Skill.h"
@@ -36,10 +37,19 @@ void Player::takeStoryState(const KeltoProgressObject& record) {
 
 void Player::disarmForCapture() {
     auto keep = self();
+    // A capture taken while a leap is in the air would keep him on its target tile without its slot
+    // (a monster may stand there) and the jump's aim from the take-off: the leap lands first.
+    if (currentSkill && currentSkill->skillType == SkillType::Jump) landFlightNow();
     if (auto skill = currentSkill) {
         if (skill->skillType == SkillType::Jump) {
             skill->highlightedRandomMove();
-            if (!skill->cancelCast()) skill->exhaust();
+            if (!skill->cancelCast()) {
+                // The jump has begun: it counts as used. Left where no step took him (a vortex between
+                // two leaps), he enters the tile, as the jump's own end would have him do.
+                const auto tile = getTile();
+                if (tile && tile->getActor().get() != this && tile->isActorFree()) finishJumping();
+                else skill->exhaust();
+            }
         } else {
             skill->cancelCast();
         }

@@ -9,6 +9,7 @@
 #include "levels/Tile.h"
 #include "plat/Serial.h"
 #include "playercharacters/PrinceKelto.h"
+#include "skills/AirSpells.h"
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
 
@@ -61,6 +62,7 @@ TEST(HeroJump, EachLandingKind) {
         {"a vortex: a new leap", ".v", false, true, false, false, true, {}},
         {"a flier over open water drowns", "~B", false, true, true, false, false, {"Bat died"}},
         {"the Abomination crushes", ".R", true, false, false, true, false, {"Rat was crushed", "Rat died"}},
+        {"a pillar the Abomination cannot crush: step off", ".P", true, true, true, false, false, {}},
     };
     for (const Row& r : rows) {
         Scenario s(std::string(". ") + r.target + "\n.K .");
@@ -76,7 +78,7 @@ TEST(HeroJump, EachLandingKind) {
         EXPECT_FALSE(hero->isDisabledJump()) << r.name;
         EXPECT_EQ(s.messages(), r.messages) << r.name;
         EXPECT_EQ(s.emptied, 0) << r.name << ": a landing never gives the torch up";
-        EXPECT_EQ(tile->hasFloe(), r.abomination) << r.name;
+        EXPECT_EQ(tile->hasFloe(), r.abomination && !tile->hasPillar()) << r.name << ": no floe under a pillar";
     }
 }
 
@@ -113,6 +115,38 @@ TEST(HeroJump, TheStepOffOpenWaterEndsTheJumpOnLandWithAVortex) {
     EXPECT_FALSE(hero->jumpDirection);
     EXPECT_FALSE(hero->isDrowning());
     EXPECT_EQ(s.emptied, 0) << "the jump is a cast: the turn is still his";
+}
+
+TEST(HeroJump, ACaptureInTheMiddleOfAJumpLeavesHimInATileSlot) {
+    // Mid-flight his tile is already the target, but its slot is not his; on a vortex between two leaps
+    // no slot is his either. A capture must not keep him there, beside a rat or nowhere on the board.
+    struct Row {
+        const char* target;
+        double seconds;   // from the take-off to the capture
+        bool stepsOff;    // the capture's step takes him off the target
+    };
+    const Row rows[] = {{".", 0.2, false}, {".R", 0.2, true}, {".v", 0.6, false}};
+    for (const Row& r : rows) {
+        Scenario s(std::string(". ") + r.target + " .\n.K . .");
+        auto [hero, jump] = leap(s);
+        std::static_pointer_cast<JumpSkill>(jump)->isFirstJump = false;   // as the spell's own first leap sets it
+        const auto occupant = s.tile(1, 0)->getActor();
+        s.run(r.seconds);
+        ASSERT_TRUE(hero->usingASkill()) << r.target << ": the jump is under way";
+        hero->disarmForCapture();
+        const auto tile = hero->getTile();
+        ASSERT_TRUE(tile) << r.target;
+        EXPECT_EQ(tile->getActor(), hero) << r.target << ": he stands in his tile's slot";
+        EXPECT_EQ(tile != s.tile(1, 0), r.stepsOff) << r.target;
+        if (occupant) {
+            EXPECT_EQ(s.tile(1, 0)->getActor(), occupant) << r.target << ": the rat keeps its tile";
+        }
+        EXPECT_FALSE(hero->usingASkill()) << r.target;
+        EXPECT_FALSE(jump->isReady()) << r.target << ": the jump counts as used";
+        s.run(1);
+        EXPECT_EQ(hero->getTile()->getActor(), hero) << r.target << ": a stopped flight never lands again";
+        EXPECT_FALSE(hero->jumpDirection) << r.target;
+    }
 }
 
 TEST(HeroJump, AnOrbOnTheTargetIsTakenAtTheTakeOff) {
