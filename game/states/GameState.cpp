@@ -335,6 +335,7 @@ void GameState::nextLevel() {
 // ---- Tearing down ----
 
 void GameState::restart() {
+    dropOverlays();
     destroy();
     init();
 }
@@ -348,6 +349,7 @@ void GameState::destroy() {
 
 void GameState::goToTitle() {
     const auto keep = shared_from_this();
+    dropOverlays();
     destroy();
     Service<Screens>::get().switchState(std::make_shared<TitleState>(), true);
     if (parent()) removeFromParent(true);
@@ -355,6 +357,7 @@ void GameState::goToTitle() {
 
 void GameState::goToPlayHub(int xpGained, bool levelUp, bool levelDown) {
     const auto keep = shared_from_this();
+    dropOverlays();
     destroy();
     Service<Screens>::get().switchState(std::make_shared<PlayHubState>(xpGained, levelUp, levelDown), true);
     if (parent()) removeFromParent(true);
@@ -362,9 +365,24 @@ void GameState::goToPlayHub(int xpGained, bool levelUp, bool levelDown) {
 
 void GameState::goToCustomHub() {
     const auto keep = shared_from_this();
+    dropOverlays();
     destroy();
     Service<Screens>::get().switchState(std::make_shared<PlayHubState>(), true);
     if (parent()) removeFromParent(true);
+}
+
+void GameState::dropOverlays() {
+    auto* root = parent();
+    if (!root) return;
+    // A note under the menu is still on the root when the menu resigns or restarts: every screen above
+    // the game is its own, and none may outlive it there.
+    for (int i = root->numChildren() - 1; i > root->getChildIndex(this); --i) {
+        const auto overlay = std::dynamic_pointer_cast<State>(root->getChildAt(i));
+        if (!overlay) continue;
+        if (Registry::currentState == overlay) Registry::currentState = Registry::gameState;
+        overlay->cleanUp();
+        root->removeChild(overlay.get(), true);
+    }
 }
 
 void GameState::hookFrames() {

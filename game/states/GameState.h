@@ -250,6 +250,8 @@ private:
     void installServices();
     /// Empties the slots this game and its HUD fill.
     void uninstallServices();
+    /// Takes every screen stacked over the game off the root, emptied, when the game is left or started again.
+    void dropOverlays();
     void hookFrames();
     void dropListeners();
     /// The builder of the running difficulty, and the game's goal with it.

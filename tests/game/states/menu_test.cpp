@@ -1,7 +1,8 @@
 // The in-game menu over whole headless games: its toggles and lights, the
 // confirmation box and what OK does by kind of game, the help overlay over it
-// and the BACK key, suspends while it or an overlay is on top, and a menu
-// left open when the game stacks an overlay.
+// and the BACK key, suspends while it or an overlay is on top, a menu left
+// open when the game stacks an overlay, and a note left under a menu that
+// resigns or restarts.
 #include "PlayFixture.h"
 #include "config/WebAddresses.h"
 #include "hud/HudMenuButon.h"
@@ -208,6 +209,54 @@ TEST_F(MenuTest, OkByKindOfGameBooksWipesAndLeads) {
             EXPECT_TRUE(onTop<TitleState>());
             const auto [playAfter, storyAfter] = storedProgress();
             EXPECT_FALSE(playAfter || storyAfter) << "the game in progress is wiped";
+        }
+    }
+}
+
+TEST_F(MenuTest, LeavingByTheMenuOpenedOverANoteTakesTheNoteOffTheRootToo) {
+    struct Row {
+        const char* what;
+        int difficulty;
+        bool ranked;
+        bool restart;
+    };
+    const Row rows[] = {{"ranked welcome, resign", C::NORMAL, true, false},
+                        {"ranked welcome, restart", C::NORMAL, true, true},
+                        {"placement welcome, resign", C::PLACEMENT, false, false},
+                        {"placement welcome, restart", C::PLACEMENT, false, true},
+                        {"story found note, resign", C::STORY, false, false}};
+    const auto notesOnRoot = [] {
+        int n = 0;
+        for (const auto& child : Registry::KELTOMAIN->children()) n += std::dynamic_pointer_cast<NoteState>(child) != nullptr;
+        return n;
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ladder(4);
+        KeltoProgressManager::getInstance().wipeProgress();
+        auto g = start(r.difficulty, r.ranked);
+        if (r.difficulty == C::STORY) root->showNote(5);
+        auto note = onTop<NoteState>();
+        ASSERT_TRUE(note);
+        // The note's box takes every touch: the menu key is the way to the menu over it.
+        auto& rt = plat::Runtime::get();
+        rt.injectKeyUp(plat::Key::Menu);
+        rt.step(kFrame);
+        auto menu = onTop<MenuState>();
+        ASSERT_TRUE(menu);
+        tapOn(r.restart ? menu->restartGameButton : menu->resignButton);
+        tapOn(menu->oButton);
+        EXPECT_FALSE(onRoot(*menu));
+        EXPECT_FALSE(onRoot(*note)) << "the left game's note stays on the root";
+        if (r.restart) {
+            EXPECT_TRUE(onRoot(*g));
+            EXPECT_EQ(notesOnRoot(), 1) << "the restarted game's own welcome alone";
+            auto fresh = onTop<NoteState>();
+            ASSERT_TRUE(fresh);
+            fresh->exit();
+        } else {
+            EXPECT_TRUE(onTop<TitleState>());
+            EXPECT_EQ(Registry::KELTOMAIN->numChildren(), 1) << "the title alone";
         }
     }
 }
