@@ -284,6 +284,10 @@ void GameState::loadGame(std::shared_ptr<Level> saved) {
         if (mover && mover != h && !mover->isDead() && mover->getTile()) mover->stopMovingAndMakeChecks();
     if (h) {
         const auto& tile = h->getTile();
+        // A hero saved in the air (a bounce) takes the slot of the tile he was going to when it is free,
+        // so that he stands on the board; his landing's checks are not run, so his torch stays his.
+        const bool wasOnHisWay = std::find(onTheirWay.begin(), onTheirWay.end(), h) != onTheirWay.end();
+        if (wasOnHisWay && tile && tile->getActor() != h && tile->isActorFree()) h->AddActorToTile(tile);
         if (tile && tile->isAnExit()) h->advanceToNextLevel();
         if (h->isDrowning()) h->undrown();
     }

@@ -115,6 +115,17 @@ TEST_F(GameTest, AResumedBoardIsDealtWithAsItStood) {
              ASSERT_TRUE(GameTest::settle());
              EXPECT_NE(hero().getTile(), before) << "the tap was taken";
          }},
+        {"the hero saved in the air stands in the slot of the tile he was going to",
+         [] {
+             // As a bounce leaves him: off his tile's slot, among the movers.
+             hero().leaveTile();
+             hero().addToListOfMovers();
+         },
+         [](GameState&) {
+             ASSERT_TRUE(hero().getTile());
+             EXPECT_EQ(hero().getTile()->getActor().get(), &hero());
+             ASSERT_TRUE(GameTest::settle());
+         }},
         {"a monster saved while a push takes it into the water lands there and drowns",
          [] {
              auto rat = ActorFactory::newActor(ActorType::Rat, GameTest::board().getTileByCoordinates(6, 4));
