@@ -310,7 +310,9 @@ void paintHud(AtlasBuilder& b) {
         b.add("pip_number_" + std::to_string(i), 16, 20, [&](cairo_t* cr, double w, double h) {
             digitText(cr, w / 2, h / 2, std::to_string(i), 16, i == 0 ? 0xBBBBBB : 0xFFE060, kInk);
         });
-    // Segment pips: one bar-sized frame per pip with the pip at its own place.
+    // Segment pips: one bar-sized frame per pip with the pip at its own place. The red and
+    // blue bands run left of the barrier orb and the grey and yellow ones right of it, so
+    // that no band ever covers the orb's number.
     struct Pip {
         std::string name;
         uint32_t c;
@@ -320,11 +322,11 @@ void paintHud(AtlasBuilder& b) {
     for (int i = 0; i <= 3; ++i) pips.push_back({"pip_grey_0" + std::to_string(i), 0xA0A4B0});
     for (int i = 0; i <= 1; ++i) pips.push_back({"pip_yellow_0" + std::to_string(i), 0xFFD23F});
     for (std::size_t i = 0; i < pips.size(); ++i)
-        b.add(pips[i].name, 244, 14, [&](cairo_t* cr, double, double) {
-            const double x = 4 + i * 16.0;
-            roundedRect(cr, x, 2, 13, 10, 3);
+        b.add(pips[i].name, 258, 14, [&](cairo_t* cr, double, double) {
+            const double x = i < 9 ? 4 + i * 14.0 : 186 + (i - 9) * 12.0;
+            roundedRect(cr, x, 2, 11, 10, 3);
             fillVertical(cr, 2, 12, mix(pips[i].c, 0xFFFFFF, 0.35), shade(pips[i].c, 0.7));
-            roundedRect(cr, x, 2, 13, 10, 3);
+            roundedRect(cr, x, 2, 11, 10, 3);
             setRgb(cr, kInk);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
