@@ -518,7 +518,7 @@ void Actor::checkForSlimes() {
         return;
     }
     if (isOfType(ActorType::Yeti)) slime->die();
-    // A landing from a bounce has only visited the tile: the actor staying there now stands in it.
+    // A landing from a bounce has only visited the tile: the actor staying there now takes its slot.
     if (tile->isActorFree()) AddActorToTile(tile);
     nextEnemy();
 }

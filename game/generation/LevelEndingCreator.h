@@ -1,5 +1,5 @@
 #pragma once
-// Story index 14, the ending: the throne room again with the court standing
+// Story index 14, the ending: the throne room again with the court gathered
 // in it. The screen fades in from white, three conversations play by
 // themselves while the hero takes a few scripted steps, the screen fades to
 // black, the story's saved progress is wiped, one more completed story is

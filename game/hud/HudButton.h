@@ -23,7 +23,7 @@ public:
     static constexpr IntPoint kDigitOffset{18, 14};
 
     HudButton();
-    /// Moves the pictures to offset; the digits of later spells stand from it.
+    /// Moves the pictures to offset; the digits of later spells are placed from it.
     void setOffset(IntPoint point);
     /// Shows the spell (ready picture, glow and digits of its discipline); the hero becomes its owner.
     void addSkill(std::shared_ptr<Skill> spell);

@@ -66,7 +66,7 @@ protected:
 
 private:
     void fieldOffScene();
-    /// Every monster but the covers and Argo standing on a portal's tile dies.
+    /// Every monster on a portal's tile dies, but the covers and Argo.
     void killMonstersOnPortals();
     /// The bump's scene, from the bump to the field's return.
     std::shared_ptr<BoardScene> resetScene_;

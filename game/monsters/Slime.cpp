@@ -123,7 +123,7 @@ void Slime::getGaled(Direction direction) {
 
 bool Slime::shouldFlatten() const {
     // A tile has one slime slot: a jelly that ends on another flat jelly (a launch turned back by a
-    // wall right ahead) stays standing rather than push that one out of its slot.
+    // wall right ahead) stays upright rather than push that one out of its slot.
     const auto& tile = getTile();
     const bool slotTaken = tile && tile->hasSlime() && tile->getSlime().get() != this;
     return !flattened && !isOnCurrent() && !frozen() && !slotTaken;

@@ -4,7 +4,7 @@
 // and the second rat bites the hero whenever he starts a turn beside it,
 // hands him the practice Snowball the first time it is pushed, and starts the
 // lesson on cooldowns when it dies. In the second, an ordinary rat whose death
-// starts the next lesson stands in the hero's way.
+// starts the next lesson blocks the hero's way.
 #include "monsters/Rat.h"
 
 namespace kelto {

@@ -276,8 +276,8 @@ std::vector<std::shared_ptr<Monster>> GaleSkill::getMonstersSortedByDirection(st
     case Direction::SW: before = &compareBySouthmost; break;
     case Direction::W: before = &compareByWestmost; break;
     }
-    // A strict order on one coordinate, and a stable sort: monsters level with each other stand in no
-    // one's way, and keep the order they were gathered in.
+    // A strict order on one coordinate, and a stable sort: monsters level with each other count as
+    // equal, and keep the order they were gathered in.
     std::stable_sort(list.begin(), list.end(), [before](const auto& a, const auto& b) { return before(*a, *b); });
     return list;
 }

@@ -8,7 +8,7 @@ namespace kelto {
 
 class Actor;
 
-/// Fire that burns the next actor to stand in it, or goes out after its lifetime.
+/// Fire that burns the next actor to step into it, or goes out after its lifetime.
 class Flame : public Terrain {
 public:
     explicit Flame(Made made);

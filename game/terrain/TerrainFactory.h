@@ -49,7 +49,7 @@ public:
     /// The frame of exactly this name; the placeholder picture (and one trace line per
     /// name) when the atlas lacks it; nullptr when the atlas itself is missing.
     static plat::TexturePtr getTexture(const std::shared_ptr<plat::TextureAtlas>& atlas, const std::string& name);
-    /// A small magenta-and-black checker that stands in for a missing picture.
+    /// A small magenta-and-black checker drawn where a picture is missing.
     static plat::TexturePtr placeholder();
 
     /// Builds the feature of the kind on the tile at its display order and offset, places it and adds

@@ -55,7 +55,7 @@ void sortBoardChildren(plat::Sprite& board) {
 
 void BoardOrder::sort(plat::Sprite& board) {
     const auto& children = board.children();
-    // The children from the bottom up that still stand in the order of the last sort, alive and
+    // The children from the bottom up that are still in the order of the last sort, alive and
     // with the keys they had then, are in order: a stable sort keeps that run as it stands and puts
     // each child above it after all its equals in the run. The run is gathered at the front of the
     // kept entries.

@@ -22,7 +22,7 @@ inline constexpr uint32_t kFireColour = 0xFF8A2A;
 uint32_t disciplineColour(int d);
 
 /// The placeholder: a rounded tile with the name's initials.
-void paintStandIn(cairo_t* cr, double w, double h, const std::string& name);
+void paintPlaceholder(cairo_t* cr, double w, double h, const std::string& name);
 
 /// Soft dark ellipse (drop shadow, contact shade).
 void softEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha);

@@ -13,7 +13,7 @@ uint32_t disciplineColour(int d) {
     }
 }
 
-void paintStandIn(cairo_t* cr, double w, double h, const std::string& name) {
+void paintPlaceholder(cairo_t* cr, double w, double h, const std::string& name) {
     roundedRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.2);
     setRgb(cr, 0xFF00C8, 0.85);
     cairo_fill_preserve(cr);

@@ -23,10 +23,10 @@ int countPrefix(const AtlasBuilder& b, const std::string& prefix) {
 int complete(AtlasBuilder& b, const an::Entry& e) {
     const bool ok = e.lookup == an::Lookup::Exact ? b.has(e.name) : countPrefix(b, e.name) >= e.minFrames;
     if (ok) return 0;
-    std::fprintf(stderr, "kelto_atlas: no art for %s yet, adding a stand-in\n", e.name.c_str());
+    std::fprintf(stderr, "kelto_atlas: no art for %s, drawing a placeholder\n", e.name.c_str());
     if (e.lookup == an::Lookup::Exact || countPrefix(b, e.name) == 0)
         b.addClip(e.name, e.lookup == an::Lookup::Exact ? 1 : e.minFrames, 40, 40,
-                  [&](cairo_t* cr, double w, double h, int, int) { paintStandIn(cr, w, h, e.name); });
+                  [&](cairo_t* cr, double w, double h, int, int) { paintPlaceholder(cr, w, h, e.name); });
     else
         throw std::runtime_error("clip " + e.name + " has too few frames");
     return 1;
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "kelto_atlas: unknown atlas %s\n", a.rest[0].c_str());
             return 2;
         }
-        if (missing) std::fprintf(stderr, "kelto_atlas: %d stand-ins\n", missing);
+        if (missing) std::fprintf(stderr, "kelto_atlas: %d placeholders\n", missing);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kelto_atlas: %s\n", e.what());
         return 1;

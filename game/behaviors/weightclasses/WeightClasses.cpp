@@ -447,7 +447,7 @@ void CutsceneBehavior::getAbominationAttacked(Direction) {
 
 void CutsceneBehavior::checkForWater() {
     // Nothing on the water takes a scene character, but the check ends its move: a walk that ends on a
-    // vortex hands its torch on, and a bounce that lands it on water leaves it standing in the slot.
+    // vortex hands its torch on, and a bounce that lands it on water puts it in the tile's slot.
     if (auto a = owner()) reseat(*a);
 }
 

@@ -1,5 +1,5 @@
 // The spell and candy buttons on their own, on the scenario harness, with the
-// recorder standing in for the HUD they report to.
+// recorder as the HUD they report to.
 #include <gtest/gtest.h>
 
 #include "game/playercharacters/HeroSupport.h"

@@ -128,7 +128,7 @@ TEST(Cover, MovesOnlyOntoItsOwnPortalAndThenStops) {
     EXPECT_EQ(s.at(2, 0), cover);
     EXPECT_TRUE(has(s.sounds(), "backButtonPress")) << "the hero's can't-do feedback";
 
-    // Toward its portal with a rat standing there: refused too.
+    // Toward its portal with a rat on it: refused too.
     hero->leaveTileAndMoveToNewTile(s.tile(1, 0));
     hero->adjustBitmap();
     auto rat = ActorFactory::newActor(ActorType::Rat, s.tile(3, 0));

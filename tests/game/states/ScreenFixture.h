@@ -2,7 +2,7 @@
 // The front-end screens on a headless runtime at 360 x 640 (a tall screen:
 // adjustment 44, stage 320 x 568), with the generated atlas and font, the real
 // root, stores in memory, recorded audio and browser, the service recorder
-// standing in for the running game's HUD and game screen, and the display
+// in the place of the running game's HUD and game screen, and the display
 // started so that tweens run on the manual clock.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Conversation playback on both clocks, against the recorder standing in for
+// Conversation playback on both clocks, against the recorder in the place of
 // the HUD's dialogue box: line timing by ending mode, taps, typing, the end's
 // effects, and timers that come due after their conversation was replaced.
 #include <gtest/gtest.h>
