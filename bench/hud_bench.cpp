@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BenchRuntime.h"
 #include "TestBoard.h"
 #include "core/Registry.h"
 #include "hud/HealthBall.h"
@@ -39,24 +40,7 @@ constexpr int kWindowW = 360, kWindowH = 640;
 constexpr float kStageW = 320, kStageH = 480;
 constexpr double kFrame = 1.0 / 60;
 
-bool ready() {
-    static const bool ok = [] {
-        if (!testboard::loadAtlasesOnce(KELTO_DATA_DIR)) return false;
-        auto& runtime = plat::Runtime::get();
-        if (!runtime.initialized()) {
-            plat::RuntimeConfig cfg;
-            cfg.headless = true;
-            cfg.realAudio = false;
-            cfg.windowWidth = kWindowW;
-            cfg.windowHeight = kWindowH;
-            if (!runtime.init(cfg)) return false;
-            std::atexit([] { plat::Runtime::get().shutdown(); });
-        }
-        registerSavedClasses();
-        return true;
-    }();
-    return ok;
-}
+bool ready() { return bench::headlessGameRuntime(kWindowW, kWindowH); }
 
 /// The busy board with the full HUD on the running display.
 struct HudScene {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BenchRuntime.h"
 #include "TestBoard.h"
 #include "config/Configuration.h"
 #include "core/Registry.h"
@@ -37,37 +38,12 @@ using namespace kelto;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-/// One frame of the game's logic as the runtime runs it, without the drawing.
-void logicFrame() {
-    plat::Clock::advance(kFrame);
-    plat::MsTimer::advanceAll(kFrame * 1000);
-    plat::Tweener::advance(kFrame);
-    plat::Runtime::get().display().scheduler().advanceTime(kFrame);
-    plat::Event enterFrame(plat::RuntimeEvents::EnterFrame);
-    plat::Runtime::get().stage().dispatchEvent(enterFrame);
-}
+using bench::logicFrame;
 
 /// The real root on a headless runtime with memory stores and a placed lifetime record at ladder
 /// level 5 (ranked games on Normal); none when the runtime or the data is missing.
 std::shared_ptr<Kelto> playRoot() {
-    static const bool ok = [] {
-        if (!testboard::loadAtlasesOnce(KELTO_DATA_DIR)) return false;
-        auto& rt = plat::Runtime::get();
-        if (!rt.initialized()) {
-            plat::RuntimeConfig cfg;
-            cfg.headless = true;
-            cfg.realAudio = false;
-            cfg.windowWidth = 320;
-            cfg.windowHeight = 480;
-            if (!rt.init(cfg)) return false;
-            std::atexit([] { plat::Runtime::get().shutdown(); });
-        }
-        registerSavedClasses();
-        return true;
-    }();
-    if (!ok) return nullptr;
+    if (!bench::headlessGameRuntime()) return nullptr;
     plat::LocalStore::setBackend(plat::makeMemoryStoreBackend());
     plat::Tweener::reset();
     Registry::resetAll();

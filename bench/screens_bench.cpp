@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BenchRuntime.h"
 #include "TestBoard.h"
 #include "core/Registry.h"
 #include "plat/Runtime.h"
@@ -23,22 +24,7 @@ namespace {
 /// The generated art, a headless runtime (one other benchmarks started, or one of its own) and a stored
 /// lifetime record with a played ladder and 60 found notes, spread over the three pages.
 bool screensReady() {
-    static const bool ok = [] {
-        if (!testboard::loadAtlasesOnce(KELTO_DATA_DIR)) return false;
-        auto& rt = plat::Runtime::get();
-        if (!rt.initialized()) {
-            plat::RuntimeConfig cfg;
-            cfg.headless = true;
-            cfg.realAudio = false;
-            cfg.windowWidth = 320;
-            cfg.windowHeight = 480;
-            if (!rt.init(cfg)) return false;
-            std::atexit([] { plat::Runtime::get().shutdown(); });
-        }
-        registerSavedClasses();
-        runStartupPass();
-        return true;
-    }();
+    static const bool ok = bench::headlessGameRuntime() && (runStartupPass(), true);
     if (!ok) return false;
     plat::LocalStore::setBackend(plat::makeMemoryStoreBackend());
     auto& meta = MetaGameManager::getInstance();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BenchRuntime.h"
 #include "TestBoard.h"
 #include "config/Configuration.h"
 #include "core/Registry.h"
@@ -74,42 +75,12 @@ void buildStoryIndex(benchmark::State& state, bool draw) {
     MetaGameManager::getInstance().resetForTest();
 }
 
-constexpr double kFrame = 1.0 / 60.0;
-
-/// One frame of the game's logic as the runtime runs it, without the drawing.
-void logicFrame() {
-    plat::Clock::advance(kFrame);
-    plat::MsTimer::advanceAll(kFrame * 1000);
-    plat::Tweener::advance(kFrame);
-    auto& display = plat::Runtime::get().display();
-    display.scheduler().advanceTime(kFrame);
-    plat::Event enterFrame(plat::RuntimeEvents::EnterFrame);
-    plat::Runtime::get().stage().dispatchEvent(enterFrame);
-}
-
-bool headlessRuntime() {
-    static const bool ok = [] {
-        if (!testboard::loadAtlasesOnce(KELTO_DATA_DIR)) return false;
-        auto& rt = plat::Runtime::get();
-        if (!rt.initialized()) {
-            plat::RuntimeConfig cfg;
-            cfg.headless = true;
-            cfg.realAudio = false;
-            cfg.windowWidth = 320;
-            cfg.windowHeight = 480;
-            if (!rt.init(cfg)) return false;
-            std::atexit([] { plat::Runtime::get().shutdown(); });
-        }
-        registerSavedClasses();
-        return true;
-    }();
-    return ok;
-}
+using bench::logicFrame;
 
 /// A story game on the real root with the level of this index built by a level change from the one
 /// before it; none when the runtime or the data is missing.
 std::shared_ptr<Kelto> startStoryAt(int index) {
-    if (!headlessRuntime()) return nullptr;
+    if (!bench::headlessGameRuntime()) return nullptr;
     plat::LocalStore::setBackend(plat::makeMemoryStoreBackend());
     plat::Tweener::reset();
     Registry::resetAll();
