@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "plat/Render.h"
 #include "plat/Runtime.h"
 #include "plat/Tween.h"
+#include "support/BoardPicture.h"
 #include "support/Canvas.h"
 
 namespace kelto::test {
@@ -87,27 +87,10 @@ TEST_F(MonsterBoardRender, EveryKindShowsItsNamedFrameInEveryTileset) {
         auto level = testboard::buildMonsterBoard(tileset, &laid);
         SCOPED_TRACE(level->getThemeString());
         ASSERT_GE(laid.size(), 40u);
-        auto& board = *level->spriteBitmap;
-        const plat::Rect bounds = board.getBounds(&board);
-        auto stage = std::make_shared<plat::Stage>(bounds.width, bounds.height);
-        stage->color = plat::Runtime::get().display().stage().color;
-        board.x = -bounds.x;
-        board.y = -bounds.y;
-        stage->addChild(level->spriteBitmap);
-        const int w = static_cast<int>(bounds.width + 0.5f), h = static_cast<int>(bounds.height + 0.5f);
+        BoardPicture picture(*level);
+        const int w = picture.width, h = picture.height;
         Canvas whole(w, h), frame(w, h), above(w, h);
-        whole.drawOnStageColour(*stage);
-
-        auto drawOnly = [&](Canvas& canvas, const std::function<bool(int)>& keep) {
-            std::vector<bool> was;
-            for (int i = 0; i < board.numChildren(); ++i) {
-                auto& c = *board.getChildAt(i);
-                was.push_back(c.visible);
-                c.visible = c.visible && keep(i);
-            }
-            canvas.drawOnClear(*stage);
-            for (int i = 0; i < board.numChildren(); ++i) board.getChildAt(i)->visible = was[static_cast<std::size_t>(i)];
-        };
+        whole.drawOnStageColour(*picture.stage);
 
         for (const auto& [kind, monster] : laid) {
             SCOPED_TRACE(name(kind));
@@ -120,17 +103,7 @@ TEST_F(MonsterBoardRender, EveryKindShowsItsNamedFrameInEveryTileset) {
             ASSERT_TRUE(clip);
 
             // The named frame alone, where the monster's clip stands, and all that is drawn after it.
-            auto picture = std::make_shared<plat::Image>(frames.front());
-            picture->x = monster->sprite()->x + clip->x;
-            picture->y = monster->sprite()->y + clip->y;
-            picture->smoothing = false;
-            const int mine = board.getChildIndex(monster->sprite().get());
-            ASSERT_GE(mine, 0);
-            board.addChild(picture);
-            const int pictureIndex = board.numChildren() - 1;
-            drawOnly(frame, [&](int i) { return i == pictureIndex; });
-            board.removeChild(picture.get(), false);
-            drawOnly(above, [&](int i) { return i > mine; });
+            ASSERT_GE(picture.drawNamedFrame(*monster, *clip, frames.front(), frame, above), 0);
 
             // Where the frame is opaque the board shows it, tinted as the clip is.
             const uint32_t tint = clip->color;

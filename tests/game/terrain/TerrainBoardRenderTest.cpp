@@ -5,13 +5,13 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "TerrainFixture.h"
 #include "TestBoard.h"
 #include "plat/Render.h"
+#include "support/BoardPicture.h"
 #include "support/Canvas.h"
 #include "terrain/Scroll.h"
 
@@ -46,29 +46,10 @@ TEST_F(TerrainBoardRender, EveryKindShowsItsNamedFrameInEveryTileset) {
         auto level = testboard::buildTerrainBoard(tileset, &laid);
         SCOPED_TRACE(level->getThemeString());
         ASSERT_EQ(laid.size(), static_cast<std::size_t>(terrainTypeCount));
-        auto& board = *level->spriteBitmap;
-        const plat::Rect bounds = board.getBounds(&board);
-        auto stage = std::make_shared<plat::Stage>(bounds.width, bounds.height);
-        stage->color = plat::Runtime::get().display().stage().color;
-        board.x = -bounds.x;
-        board.y = -bounds.y;
-        stage->addChild(level->spriteBitmap);
-        const int w = static_cast<int>(bounds.width + 0.5f), h = static_cast<int>(bounds.height + 0.5f);
+        BoardPicture picture(*level);
+        const int w = picture.width, h = picture.height;
         Canvas whole(w, h), frame(w, h), above(w, h), below(w, h);
-        whole.drawOnStageColour(*stage);
-
-        // Shows only the children for which keep holds, draws them on a clear canvas, and restores.
-        auto drawOnly = [&](Canvas& canvas, const std::function<bool(int)>& keep, bool onStageColour = false) {
-            std::vector<bool> was;
-            for (int i = 0; i < board.numChildren(); ++i) {
-                auto& c = *board.getChildAt(i);
-                was.push_back(c.visible);
-                c.visible = c.visible && keep(i);
-            }
-            if (onStageColour) canvas.drawOnStageColour(*stage);
-            else canvas.drawOnClear(*stage);
-            for (int i = 0; i < board.numChildren(); ++i) board.getChildAt(i)->visible = was[static_cast<std::size_t>(i)];
-        };
+        whole.drawOnStageColour(*picture.stage);
 
         for (const auto& [kind, terrain] : laid) {
             if (!comparable(kind)) continue;
@@ -84,20 +65,11 @@ TEST_F(TerrainBoardRender, EveryKindShowsItsNamedFrameInEveryTileset) {
             auto clip = terrain->currentMovieClip();
             ASSERT_TRUE(clip);
 
-            // The named frame alone, where the terrain's clip stands, and all that is drawn after it.
-            auto picture = std::make_shared<plat::Image>(frames.front());
-            picture->x = terrain->sprite()->x + clip->x;
-            picture->y = terrain->sprite()->y + clip->y;
-            picture->smoothing = false;
-            const int mine = board.getChildIndex(terrain->sprite().get());
+            // The named frame alone, where the terrain's clip stands, all that is drawn after it,
+            // and all beneath it on the stage's colour.
+            const int mine = picture.drawNamedFrame(*terrain, *clip, frames.front(), frame, above);
             ASSERT_GE(mine, 0);
-            board.addChild(picture);
-            const int pictureIndex = board.numChildren() - 1;
-            drawOnly(frame, [&](int i) { return i == pictureIndex; });
-            board.removeChild(picture.get(), false);
-            drawOnly(above, [&](int i) { return i > mine; });
-
-            drawOnly(below, [&](int i) { return i < mine; }, true);
+            picture.drawOnly(below, [&](int i) { return i < mine; }, true);
 
             // The frame drawn on a clear canvas holds its colour already weighted by its alpha, so
             // over what lies beneath it the board must show frame + beneath * (1 - alpha).
