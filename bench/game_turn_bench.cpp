@@ -2,19 +2,15 @@
 // monsters of mixed kinds (the hero's move, every monster's turn through the
 // torch list, and the close with its upkeep walk, turn list, display sort and
 // checks), every move run to its end in quick play; logic only, no drawing.
-// And a play-mode level built for a fixed load of monsters, rebuilds included.
-// Medians: run with --benchmark_filter='GameTurn|GenerationLoad' --benchmark_repetitions=9.
+// Medians: run with --benchmark_filter=GameTurn --benchmark_repetitions=9.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "FixedMixGenerator.h"
 #include "MonsterBoard.h"
 #include "TestBoard.h"
-#include "config/Configuration.h"
 #include "core/Registry.h"
 #include "levels/Level.h"
-#include "plat/Services.h"
 #include "plat/Tween.h"
 #include "playercharacters/Player.h"
 #include "services/MoveTiming.h"
@@ -82,32 +78,5 @@ void GameTurnWithTwentyMonsters(benchmark::State& state) {
     Service<MoveTiming>::set(nullptr);
 }
 BENCHMARK(GameTurnWithTwentyMonsters)->Unit(benchmark::kMicrosecond);
-
-void GenerationLoad(benchmark::State& state) {
-    if (!testboard::loadAtlasesOnce(KELTO_DATA_DIR)) return state.SkipWithError("no generated atlases");
-    runStartupPass();
-    Registry::difficulty = Configuration::NORMAL;
-    plat::Random::seed(1);
-    Registry::gameState = std::make_shared<GameState>();
-    // Two rats to each bat.
-    const int load = static_cast<int>(state.range(0));
-    auto generator = std::make_shared<testboard::FixedMixGenerator>(
-        std::vector<std::pair<ActorType, int>>{{ActorType::Rat, load - load / 3}, {ActorType::Bat, load / 3}});
-    Registry::gameState->generator = generator;
-    long levels = 0;
-    for (auto _ : state) {
-        auto level = generator->createLevel();
-        benchmark::DoNotOptimize(level->listOfActors.size());
-        state.PauseTiming();
-        Registry::gameState->listOfUpkeepables.clear();
-        ++levels;
-        state.ResumeTiming();
-    }
-    state.counters["rebuilds/level"] = static_cast<double>(generator->droppedBoards) / static_cast<double>(levels);
-    Registry::gameState->generator.reset();
-    Registry::gameState.reset();
-    Registry::difficulty = Configuration::STORY;
-}
-BENCHMARK(GenerationLoad)->Arg(5)->Arg(8)->Arg(11)->Arg(15)->Arg(44)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,12 +1,13 @@
-// The level builders: one play-mode level per difficulty, the rebuilds of
-// blocked boards included, with the share of levels that needed one; and
-// each debug package built on a new level.
+// The level builders: one play-mode level per difficulty and one for a fixed
+// load of monsters, the rebuilds of blocked boards included, with the share of
+// levels that needed one; and each debug package built on a new level.
 // Medians: run with --benchmark_filter=Generation --benchmark_repetitions=9.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 
+#include "FixedMixGenerator.h"
 #include "TestBoard.h"
 #include "config/Configuration.h"
 #include "core/Registry.h"
@@ -15,6 +16,7 @@
 #include "generation/DifficultyGenerators.h"
 #include "levels/Level.h"
 #include "plat/Services.h"
+#include "shell/StartupPass.h"
 #include "states/GameState.h"
 
 using namespace kelto;
@@ -23,18 +25,17 @@ namespace {
 
 bool atlasesReady() { return testboard::loadAtlasesOnce(KELTO_DATA_DIR); }
 
-/// Levels 1 to 10 of a game, again and again: the tables and the strip grow with the level.
-template <class G>
-void playLevels(benchmark::State& state, int difficulty) {
-    if (!atlasesReady()) return state.SkipWithError("no generated atlases");
+/// Levels built by the generator again and again, with the share that needed a rebuild: levels 1
+/// to wrapAfter of a game when wrapAfter is above 0, else ever deeper levels.
+void buildLevels(benchmark::State& state, int difficulty, const std::shared_ptr<PlayModeGenerator>& generator,
+                 int wrapAfter) {
     Registry::difficulty = difficulty;
     plat::Random::seed(1);
     Registry::gameState = std::make_shared<GameState>();
-    auto generator = std::make_shared<G>();
     Registry::gameState->generator = generator;
     long levels = 0;
     for (auto _ : state) {
-        if (generator->currentLevelIndex == 10) generator->currentLevelIndex = 0;
+        if (wrapAfter > 0 && generator->currentLevelIndex == wrapAfter) generator->currentLevelIndex = 0;
         auto level = generator->createLevel();
         benchmark::DoNotOptimize(level->listOfActors.size());
         state.PauseTiming();
@@ -48,6 +49,13 @@ void playLevels(benchmark::State& state, int difficulty) {
     Registry::difficulty = Configuration::STORY;
 }
 
+/// Levels 1 to 10 of a game, again and again: the tables and the strip grow with the level.
+template <class G>
+void playLevels(benchmark::State& state, int difficulty) {
+    if (!atlasesReady()) return state.SkipWithError("no generated atlases");
+    buildLevels(state, difficulty, std::make_shared<G>(), 10);
+}
+
 void GenerationEasyLevel(benchmark::State& s) { playLevels<EasyDifficultyGenerator>(s, Configuration::EASY); }
 void GenerationNormalLevel(benchmark::State& s) { playLevels<NormalDifficultyGenerator>(s, Configuration::NORMAL); }
 void GenerationHardLevel(benchmark::State& s) { playLevels<HardDifficultyGenerator>(s, Configuration::HARD); }
@@ -58,6 +66,18 @@ BENCHMARK(GenerationNormalLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerationHardLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerationMasterLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerationMadnessLevel)->Unit(benchmark::kMillisecond);
+
+/// A level built for a fixed load of monsters, two rats to each bat, rebuilds included.
+void GenerationLoad(benchmark::State& state) {
+    if (!atlasesReady()) return state.SkipWithError("no generated atlases");
+    runStartupPass();
+    const int load = static_cast<int>(state.range(0));
+    buildLevels(state, Configuration::NORMAL,
+                std::make_shared<testboard::FixedMixGenerator>(std::vector<std::pair<ActorType, int>>{
+                    {ActorType::Rat, load - load / 3}, {ActorType::Bat, load / 3}}),
+                0);
+}
+BENCHMARK(GenerationLoad)->Arg(5)->Arg(8)->Arg(11)->Arg(15)->Arg(44)->Unit(benchmark::kMillisecond);
 
 void GenerationDebugPackage(benchmark::State& state) {
     if (!atlasesReady()) return state.SkipWithError("no generated atlases");
