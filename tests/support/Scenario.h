@@ -27,6 +27,7 @@
 // has the clips "frozen" and "cracked" beside its own. The atlases hold every frame name of the
 // asset list.
 // To add a terrain letter: one entry in terrainLetters() in Scenario.cpp (lay and test).
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,11 @@ class Player;
 } // namespace kelto
 
 namespace kelto::test {
+
+/// How often a text appears in a list of recorded lines (messages, sounds).
+inline int countOf(const std::vector<std::string>& list, const std::string& item) {
+    return static_cast<int>(std::count(list.begin(), list.end(), item));
+}
 
 /// One board from a fixture, with the running game's services recorded.
 class Scenario {

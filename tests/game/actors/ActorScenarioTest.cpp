@@ -21,7 +21,6 @@ using namespace kelto::test;
 
 namespace {
 using Strings = std::vector<std::string>;
-int count(const Strings& list, const std::string& s) { return static_cast<int>(std::count(list.begin(), list.end(), s)); }
 } // namespace
 
 TEST(ActorStatus, DurationsAreNeverShortenedAndStunCountsOnce) {
@@ -170,7 +169,7 @@ TEST(ActorPush, BatIsPushedTwoAndOneWhileFrozenIntoWaterItDrowns) {
         Scenario s(".K .B* ~");
         s.bump(1, 0, Direction::E);
         EXPECT_EQ(s.messages(), Strings{"Bat died"});
-        EXPECT_EQ(count(s.sounds(), "effect_splash"), 1);
+        EXPECT_EQ(countOf(s.sounds(), "effect_splash"), 1);
     }
 }
 
@@ -292,7 +291,7 @@ TEST(ActorWeight, PillarLosingItsFloeDrownsExactlyOnce) {
     auto pillar = s.at(1, 0);
     s.act(pillar, [&] { pillar->checkForWater(); });
     EXPECT_EQ(s.messages(), Strings{"Pillar died"});
-    EXPECT_EQ(count(s.sounds(), "effect_splash"), 1);
+    EXPECT_EQ(countOf(s.sounds(), "effect_splash"), 1);
     EXPECT_EQ(s.board(), Scenario::normalize(". ~m ."));
 }
 
@@ -529,7 +528,7 @@ TEST(ActorBounce, ABruteLandingOnTheHero) {
         s.act(brute, [&] { brute->getBounced(); });
         ASSERT_FALSE(s.messages().empty());
         EXPECT_EQ(s.messages().front(), "Kelto was crushed");
-        EXPECT_EQ(count(s.sounds(), "crush"), 1);
+        EXPECT_EQ(countOf(s.sounds(), "crush"), 1);
     }
     {
         // In the Abomination form the hero is not crushed: the brute bounces on.

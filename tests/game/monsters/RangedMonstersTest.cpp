@@ -15,10 +15,6 @@ using namespace kelto::test;
 
 namespace {
 
-int countOf(const std::vector<std::string>& list, const std::string& item) {
-    return static_cast<int>(std::count(list.begin(), list.end(), item));
-}
-
 /// The monster on the board, its attack made ready.
 std::shared_ptr<Monster> ready(Scenario& s, int x, int y) {
     auto m = at(s, x, y);

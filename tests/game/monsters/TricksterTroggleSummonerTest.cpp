@@ -13,12 +13,6 @@
 using namespace kelto;
 using namespace kelto::test;
 
-namespace {
-int countOf(const std::vector<std::string>& list, const std::string& item) {
-    return static_cast<int>(std::count(list.begin(), list.end(), item));
-}
-} // namespace
-
 TEST(Trickster, SwapsFromTwoTilesWhateverLiesBetweenButStepsAwayFromAnAbomination) {
     struct Row {
         const char* name;

@@ -17,10 +17,6 @@ namespace kelto::test {
 
 using Strings = std::vector<std::string>;
 
-inline int countOf(const Strings& list, const std::string& s) {
-    return static_cast<int>(std::count(list.begin(), list.end(), s));
-}
-
 inline ClickInfo tap(Direction d, TiltedDirection t = TiltedDirection::TN) { return ClickInfo{d, t}; }
 
 /// A level builder at a fixed level index; story or not.
