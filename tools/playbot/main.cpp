@@ -37,6 +37,7 @@
 
 #include "FixedMixGenerator.h"
 #include "Invariants.h"
+#include "../common/LogicFrame.h"
 #include "TestBoard.h"
 #include "config/Configuration.h"
 #include "config/Stage.h"
@@ -144,16 +145,7 @@ const T& pick(const std::vector<T>& from) {
 plat::Stage& stage() { return plat::Runtime::get().display().stage(); }
 
 /// One frame of game time as the main loop steps it, without the drawing.
-void frame() {
-    plat::Clock::advance(kFrame);
-    plat::MsTimer::advanceAll(kFrame * 1000);
-    plat::Tweener::advance(kFrame);
-    auto& rt = plat::Runtime::get();
-    rt.display().scheduler().advanceTime(kFrame);
-    plat::Event enterFrame(plat::RuntimeEvents::EnterFrame);
-    rt.stage().dispatchEvent(enterFrame);
-    plat::Assets::processDeferred();
-}
+void frame() { keltotools::logicFrame(kFrame); }
 
 /// A touch that begins at a stage point and ends there a frame later, through the display's own dispatch.
 void tapAt(float x, float y) {

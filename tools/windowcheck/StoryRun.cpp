@@ -5,6 +5,7 @@
 // and the boss drowned. Long stretches that only run on timers go by without
 // drawing every frame, so the whole story stays a short run.
 #include "StoryRun.h"
+#include "../common/LogicFrame.h"
 
 #include <SDL.h>
 
@@ -74,20 +75,9 @@ class Pace {
 public:
     explicit Pace(WindowCheck& w) : w_(w) {}
 
-    /// One frame of logic without drawing or polling the window: the same order as a runtime step.
-    static void logicFrame() {
-        auto& rt = plat::Runtime::get();
-        plat::Clock::advance(kStep);
-        plat::MsTimer::advanceAll(kStep * 1000.0);
-        plat::Tweener::advance(kStep);
-        rt.display().scheduler().advanceTime(kStep);
-        plat::Event enterFrame(plat::RuntimeEvents::EnterFrame);
-        rt.stage().dispatchEvent(enterFrame);
-        plat::Assets::processDeferred();
-    }
     void frame() {
         if (++frames_ % kDrawEvery == 0) w_.rt().step(kStep);
-        else logicFrame();
+        else keltotools::logicFrame(kStep);
     }
     void pass(double seconds) {
         for (long i = std::lround(seconds / kStep); i > 0; --i) frame();
