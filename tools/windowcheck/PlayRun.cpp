@@ -45,13 +45,6 @@ using Clock = std::chrono::steady_clock;
 /// The run's boards, spells and lines follow from this seed.
 constexpr uint64_t kSeed = 18;
 
-int levelIndex() { return game() && game()->generator ? game()->generator->currentLevelIndex : 0; }
-
-template <class S>
-std::shared_ptr<S> top() {
-    return std::dynamic_pointer_cast<S>(Registry::currentState);
-}
-
 /// Whether a help overlay is on the display tree: help opened from the menu is laid over it on the root
 /// without becoming the screen on top.
 bool helpOpen() {
@@ -186,8 +179,8 @@ bool PlayRun::title() {
 bool PlayRun::startGame(const std::string& button) {
     plat::DisplayObject* o = w_.find(button);
     if (!expect(w_, o != nullptr, "nothing named \"" + button + "\" to start a game")) return false;
-    const plat::Rect r = o->getBounds(&plat::Runtime::get().display().stage());
-    const float x = r.x + r.width / 2, y = r.y + r.height / 2;
+    float x, y;
+    w_.centreOf(*o, x, y);
     const auto t0 = Clock::now();
     w_.press(x, y, true);
     const bool started = w_.waitFor([] { return game() && game()->level && levelIndex() == 1; }, 5);

@@ -98,13 +98,8 @@ private:
 
 Level& board() { return *game()->level; }
 Hud& hud() { return *game()->hud; }
-int storyIndex() { return game() && game()->generator ? game()->generator->currentLevelIndex : 0; }
 StoryLevelCreator& script() { return *static_cast<StoryModeGenerator&>(*game()->generator).script; }
 IntPoint heroAt() { return hero().getTile()->getCoordinates(); }
-template <class S>
-std::shared_ptr<S> screen() {
-    return std::dynamic_pointer_cast<S>(Registry::currentState);
-}
 
 /// Whether the running conversation plays these lines.
 bool playing(const TextConversations::Conversation& lines) {
@@ -120,10 +115,7 @@ public:
 
     /// Frames until the hero alone holds the torch and nothing on the board moves.
     bool settle() {
-        return pace_.waitFor([] {
-            const auto& torches = game()->torchHolders;
-            return torches.size() == 1 && torches[0].get() == Registry::player && board().listOfMovers.empty();
-        }, 10.0);
+        return pace_.waitFor(settled, 10.0);
     }
     /// A click on the hero's neighbour in the direction, then the turn to its end.
     void walk(D d) {
@@ -175,15 +167,15 @@ public:
         return expect(w_, pace_.waitFor(cond, limit), what);
     }
     bool reachIndex(int next, double limit, const char* what) {
-        return expect(w_, pace_.waitFor([next] { return storyIndex() == next; }, limit),
+        return expect(w_, pace_.waitFor([next] { return levelIndex() == next; }, limit),
                       std::string("never reached story index ") + std::to_string(next) + " (" + what + ")");
     }
 
     /// The shortcut through free play: the hero set on a free neighbour of the exit (the camera on him)
     /// and the last step clicked; again while a monster on the way keeps the level going.
     bool stepOntoExit(const IntPoint& exitAt) {
-        const int from = storyIndex();
-        for (int i = 0; i < 12 && storyIndex() == from; ++i) {
+        const int from = levelIndex();
+        for (int i = 0; i < 12 && levelIndex() == from; ++i) {
             const auto exit = board().getTileByCoordinates(exitAt.ix(), exitAt.iy());
             std::shared_ptr<Tile> beside;
             D toward = D::E;
@@ -200,9 +192,9 @@ public:
             }
             if (beside != hero().getTile()) putHeroOn(beside);
             walk(toward);
-            pace_.waitFor([from] { return storyIndex() != from; }, 3.0);
+            pace_.waitFor([from] { return levelIndex() != from; }, 3.0);
         }
-        if (storyIndex() != from) return true;
+        if (levelIndex() != from) return true;
         const IntPoint at = heroAt();
         w_.fail("the hero never left story index " + std::to_string(from) + " by the exit on (" +
                 std::to_string(exitAt.ix()) + ", " + std::to_string(exitAt.iy()) + "); he stands on (" +
@@ -220,7 +212,7 @@ public:
     bool leaveByAnExit() {
         const auto exits = board().getEveryTileThat([](const Tile& t) { return t.isAnActiveExit(); });
         if (!expect(w_, !exits.empty(), "a play level without an exit")) return false;
-        const int from = storyIndex();
+        const int from = levelIndex();
         return stepOntoExit(exits.front()->getCoordinates()) && reachIndex(from + 1, 20, "its exit");
     }
     static void putHeroOn(const std::shared_ptr<Tile>& t) {
@@ -249,7 +241,7 @@ public:
 private:
     /// The intro on the screen, watched to its end.
     bool theIntro() {
-        if (!expect(w_, screen<ArgoOpening>() != nullptr, "the story does not begin with its intro")) return false;
+        if (!expect(w_, top<ArgoOpening>() != nullptr, "the story does not begin with its intro")) return false;
         return await(gameOnTop, 70, "the intro leads to no game");
     }
 
@@ -264,7 +256,7 @@ private:
         });
         if (!tapThrough("the chase's shout")) return false;
         pace_.waitFor([] { return Registry::inputMode == C::GAME; }, 2);
-        for (int i = 0; i < 8 && storyIndex() == 1; ++i) walk(D::E);
+        for (int i = 0; i < 8 && levelIndex() == 1; ++i) walk(D::E);
         return reachIndex(2, 5, "the chase's end");
     }
 
@@ -385,7 +377,7 @@ private:
 
     /// Index 5: the story's welcome note, its first lines and the objective.
     bool theFirstPlayLevel() {
-        auto note = screen<NoteState>();
+        auto note = top<NoteState>();
         if (!expect(w_, note != nullptr, "no welcome note over the first play level")) return false;
         clickOn(w_, *note->returnToGameButton);
         if (!await(gameOnTop, 2, "the welcome note stays")) return false;
@@ -405,18 +397,18 @@ private:
     bool aLostStory() {
         pace_.waitFor([] { return !hud().objectiveText || !hud().objectiveText->parent(); }, 10);
         hero().takeDamage(hero().hp);
-        if (!await([] { return screen<StoryLostState>() != nullptr; }, 6, "no story loss")) return false;
+        if (!await([] { return top<StoryLostState>() != nullptr; }, 6, "no story loss")) return false;
         pace_.pass(4.5);   // the grey cover, the failure label and the continue line
         w_.moment("story-loss", {
             {"the grey cover over the board", {20, 300, 40, 40}, StoryLostState::kGrey, 4, true},
             {"Quillsh's black line", {40, 150, 150, 60}, 0x000000, 30},
             {"the continue line", {60, 450, 200, 30}, StoryLostState::kContinueColor, 20},
         });
-        clickOn(w_, *screen<StoryLostState>()->cover);
-        if (!await([] { return screen<TitleState>() != nullptr; }, 3, "the loss leads to no title"))
+        clickOn(w_, *top<StoryLostState>()->cover);
+        if (!await([] { return top<TitleState>() != nullptr; }, 3, "the loss leads to no title"))
             return false;
         pace_.pass(1.0);
-        clickOn(w_, *screen<TitleState>()->storyButton);
+        clickOn(w_, *top<TitleState>()->storyButton);
         return await(gameOnTop, 5, "the lost story does not resume") && reachIndex(5, 1, "the resume");
     }
 
@@ -437,7 +429,7 @@ private:
             {"the sinkhole's black", {130, 275, 15, 15}, 0x0D1714, 20},
             {"the falling hero's blue", {150, 285, 30, 30}, 0x567AB5, 30},
         });
-        return tapThroughScene([] { return storyIndex() == 11; }, 60, "the fall");
+        return tapThroughScene([] { return levelIndex() == 11; }, 60, "the fall");
     }
 
     /// Indices 11 and 12: the first cave by its exit; the throne's trigger, the boss's appearance and the
@@ -493,14 +485,14 @@ private:
             {"Chaunko's line in his colour", kLines, DC::textChaunkoColor, 30},
             {"the King's red robe", {150, 170, 20, 20}, 0xAD2939, 30},
         });
-        if (!await([] { return screen<CreditsState>() != nullptr; }, 80, "the ending leads to no credits"))
+        if (!await([] { return top<CreditsState>() != nullptr; }, 80, "the ending leads to no credits"))
             return false;
         pace_.pass(CreditsState::kScrollTime + CreditsState::kSecondLineDelay + CreditsState::kLineFade);
         w_.moment("credits-thanks", {
             {"the thank-you line", {60, 200, 200, 16}, 0xFFFFFF, 10},
             {"the line on play mode", {35, 240, 250, 16}, 0xFFFFFF, 10},
         });
-        return await([] { return screen<TitleState>() != nullptr; }, 30, "the credits lead to no title");
+        return await([] { return top<TitleState>() != nullptr; }, 30, "the credits lead to no title");
     }
 
     WindowCheck& w_;

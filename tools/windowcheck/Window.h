@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Registry.h"
+#include "levels/Generator.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
 #include "plat/Assets.h"
@@ -27,6 +28,12 @@
 namespace windowcheck {
 
 constexpr double kStep = 1.0 / 60.0;
+
+/// The screen on top, when it is an S; null otherwise.
+template <class S>
+std::shared_ptr<S> top() {
+    return std::dynamic_pointer_cast<S>(kelto::Registry::currentState);
+}
 
 /// A rectangle of the logical stage and what some pixel in it, or every pixel, must look like.
 struct Check {
@@ -58,7 +65,7 @@ public:
 
     template <class S>
     bool on() const {
-        return std::dynamic_pointer_cast<S>(kelto::Registry::currentState) != nullptr;
+        return top<S>() != nullptr;
     }
 
     template <class S>
@@ -76,6 +83,20 @@ public:
         auto& stage = rt().display().stage();
         wx = static_cast<int>(sx * static_cast<float>(w) / stage.stageWidth());
         wy = static_cast<int>(sy * static_cast<float>(h) / stage.stageHeight());
+    }
+
+    /// The stage point at the centre of what a display object covers.
+    void centreOf(const plat::DisplayObject& o, float& sx, float& sy) {
+        const plat::Rect r = o.getBounds(&rt().display().stage());
+        sx = r.x + r.width / 2;
+        sy = r.y + r.height / 2;
+    }
+
+    /// A click at the centre of a display object.
+    void clickOn(const plat::DisplayObject& o) {
+        float x, y;
+        centreOf(o, x, y);
+        clickAt(x, y);
     }
 
     /// A left click at a stage point, as the window's mouse: button down, a step, button up, a step.
@@ -123,8 +144,7 @@ public:
             fail("nothing named \"" + name + "\" to click");
             return false;
         }
-        const plat::Rect r = o->getBounds(&rt().display().stage());
-        clickAt(r.x + r.width / 2, r.y + r.height / 2);
+        clickOn(*o);
         return true;
     }
 
@@ -198,6 +218,8 @@ private:
 inline kelto::GameState* game() { return kelto::Registry::gameState.get(); }
 inline bool gameOnTop() { return game() && kelto::Registry::currentState == kelto::Registry::gameState; }
 inline kelto::Player& hero() { return *kelto::Registry::player; }
+/// The running game's level index; 0 when no game runs.
+inline int levelIndex() { return game() && game()->generator ? game()->generator->currentLevelIndex : 0; }
 
 /// The stage point a player taps for a tile: its hex centre, the camera applied.
 inline void spotOf(const kelto::Tile& t, float& x, float& y) {
@@ -207,15 +229,16 @@ inline void spotOf(const kelto::Tile& t, float& x, float& y) {
     y = b.y + static_cast<float>(43 * p.iy() + 29);
 }
 
-/// Steps until nothing on the board moves and the hero alone holds the torch; false when that never came.
-inline bool settle(WindowCheck& w, double seconds = 6.0) {
-    return w.waitFor([] {
-        const auto* g = game();
-        if (!g || !g->level) return false;
-        const auto& torches = g->torchHolders;
-        return torches.size() == 1 && torches[0].get() == kelto::Registry::player && g->level->listOfMovers.empty();
-    }, seconds);
+/// Nothing on the board moves and the hero alone holds the torch.
+inline bool settled() {
+    const auto* g = game();
+    if (!g || !g->level) return false;
+    const auto& torches = g->torchHolders;
+    return torches.size() == 1 && torches[0].get() == kelto::Registry::player && g->level->listOfMovers.empty();
 }
+
+/// Steps until settled; false when that never came.
+inline bool settle(WindowCheck& w, double seconds = 6.0) { return w.waitFor(settled, seconds); }
 
 /// A click on the tile, as a player taps it.
 inline void clickTile(WindowCheck& w, const kelto::Tile& t) {
@@ -225,10 +248,7 @@ inline void clickTile(WindowCheck& w, const kelto::Tile& t) {
 }
 
 /// A click on the centre of a display object.
-inline void clickOn(WindowCheck& w, const plat::DisplayObject& o) {
-    const plat::Rect r = o.getBounds(&plat::Runtime::get().display().stage());
-    w.clickAt(r.x + r.width / 2, r.y + r.height / 2);
-}
+inline void clickOn(WindowCheck& w, const plat::DisplayObject& o) { w.clickOn(o); }
 
 /// Fails the run with the reason when ok is false; returns ok.
 inline bool expect(WindowCheck& w, bool ok, const std::string& what) {
