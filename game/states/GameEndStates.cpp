@@ -251,16 +251,19 @@ void GameLostState::doOtherStuff() {
     }));
 }
 
+void GameLostState::exit() {
+    if (fakeArgo) clips().remove(fakeArgo.get());
+    GameEndState::exit();
+}
+
 void GameLostState::retry() {
     const auto self = shared_from_this();
-    if (fakeArgo) clips().remove(fakeArgo.get());
     exit();
     if (const auto game = Registry::gameState) game->restart();
 }
 
 void GameLostState::exitGame() {
     const auto self = shared_from_this();
-    if (fakeArgo) clips().remove(fakeArgo.get());
     exit();
     KeltoProgressManager::getInstance().wipeProgress();
     const auto game = Registry::gameState;

@@ -87,6 +87,8 @@ public:
     GameLostState(int xpGained = 0, bool levelDown = false, bool levelUp = false);
     /// The HUD inactive; an unranked game's points kept as the best of its difficulty at once; the dimming.
     void init() override;
+    /// Argo's clip off the clock, then the screen off the root.
+    void exit() override;
     /// What the dimming leads to, by kind of game; then the buttons and, later, the kill report.
     void doOtherStuff();
     /// A new game of the same mode; the loss stays booked.
