@@ -39,6 +39,17 @@ int ladderGoal() {
     return Utils::getScoreGoal(record ? record->getLevel() : 1);
 }
 
+/// The four difficulties of the ranked ladder, whose goal depends on the ranked flag.
+bool ladderDifficulty(int d) {
+    return d == Configuration::EASY || d == Configuration::NORMAL || d == Configuration::HARD ||
+           d == Configuration::MASTER;
+}
+
+/// The difficulties whose boards a play-mode builder makes; any other code is story, tutorial or debug.
+bool generatedDifficulty(int d) {
+    return ladderDifficulty(d) || d == Configuration::PLACEMENT || d == Configuration::MADNESS;
+}
+
 } // namespace
 
 GameState::GameState() {
@@ -155,11 +166,8 @@ void GameState::chooseGenerator() {
         break;
     default: generator = std::make_shared<DebugLevelGenerator>(); break;
     }
-    const int d = Registry::difficulty;
-    const bool tableMode =
-        d == Configuration::EASY || d == Configuration::NORMAL || d == Configuration::HARD || d == Configuration::MASTER;
-    if (tableMode) currentGameScoreGoal = Registry::rankedGame ? ladder : -1;
-    if (playModeBuilder && (tableMode || d == Configuration::PLACEMENT || d == Configuration::MADNESS)) {
+    if (ladderDifficulty(Registry::difficulty)) currentGameScoreGoal = Registry::rankedGame ? ladder : -1;
+    if (playModeBuilder && generatedDifficulty(Registry::difficulty)) {
         generator.reset();
         level.reset();
         generator = playModeBuilder();
@@ -217,10 +225,7 @@ void GameState::createHero() {
     IntPoint at = level->start;
     // Every play mode starts the hero at the same tile of the matrix, whatever the start tile says; a
     // code of no mode is a debug game, which starts on its start tile.
-    const int d = Registry::difficulty;
-    if (d == Configuration::EASY || d == Configuration::NORMAL || d == Configuration::HARD ||
-        d == Configuration::MASTER || d == Configuration::PLACEMENT || d == Configuration::MADNESS)
-        at = IntPoint(6, 5);
+    if (generatedDifficulty(Registry::difficulty)) at = IntPoint(6, 5);
     ActorFactory::newActor(ActorType::KELTO, level->getTileByCoordinates(at.ix(), at.iy()));
     if (Registry::difficulty == Configuration::STORY) {
         KeltoProgressManager::getInstance().setupStoryModePlayer();
