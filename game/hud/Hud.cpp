@@ -339,7 +339,7 @@ void Hud::goToNextLevel() { game_.nextLevel(); }
 
 void Hud::playSystemMessage(const std::string& text) {
     if (Registry::difficulty == C::TUTORIAL) return;
-    game_.textLogRecord.push_back(text);
+    logText(text);
     if (!conversation || conversation->isEnded()) {
         playConversation(std::make_shared<Conversation>(std::vector<Dialogue>{Dialogue(text, TC::NONE)}, C::GAME));
         textFeedText->setColor(C::textGenericColor);
