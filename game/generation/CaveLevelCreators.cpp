@@ -69,10 +69,6 @@ constexpr double kThrowDelay = 1.5;
 constexpr double kThrowWait = 1.0;
 constexpr double kRumbleWait = 4.0;
 
-std::shared_ptr<Conversation> advancing(const TextConversations::Conversation& lines) {
-    return std::make_shared<Conversation>(lines, C::ADVANCE_CUTSCENE);
-}
-
 bool isFreeLand(const Tile& t) { return t.isTile && !t.isAWall && t.isActorFree() && !t.hasSlime(); }
 
 } // namespace
@@ -153,7 +149,7 @@ void Self::addArgoLevelPiece() {
 void Self::quillshSeesTheThrone() {
     SoundManager::stopMusic();
     Service<Conversations>::get().endConversation();
-    setAndAdvance(advancing(TC::Level8MiddleCutscene));
+    setAndAdvance(conversation(TC::Level8MiddleCutscene, C::ADVANCE_CUTSCENE));
 }
 
 void Self::keltoWalksOver() {
@@ -170,7 +166,7 @@ void Self::quillshIsMad() {
     Service<HudActivity>::get().becomeActive();
     // The statue leaves the level altogether, so its tile is open again and it takes no more turns.
     if (statue) level->evictActor(statue);
-    setAndAdvance(advancing(TC::Level8MiddleCutscene1));
+    setAndAdvance(conversation(TC::Level8MiddleCutscene1, C::ADVANCE_CUTSCENE));
 }
 
 void Self::keltoThrowsAToy() { after(kThrowDelay, bound(&Self::keltoThrowsAToyPart2)); }
@@ -188,7 +184,7 @@ void Self::quillshStillMad() {
     step(hero(), Direction::NE);
     Service<HudActivity>::get().becomeActive();
     SoundManager::play("effect_splash");
-    setAndAdvance(advancing(TC::Level8MiddleCutscene2));
+    setAndAdvance(conversation(TC::Level8MiddleCutscene2, C::ADVANCE_CUTSCENE));
 }
 
 void Self::screenRumbles() {
@@ -244,9 +240,9 @@ void Self::playAnExplosion(int offsetX, int offsetY, const std::shared_ptr<Tile>
     SoundManager::play("Bomb");
 }
 
-void Self::argoComplains() { setAndAdvance(advancing(TC::Level8MiddleCutscene3)); }
+void Self::argoComplains() { setAndAdvance(conversation(TC::Level8MiddleCutscene3, C::ADVANCE_CUTSCENE)); }
 
-void Self::argoDefendsHimself() { setAndAdvance(advancing(TC::Level8MiddleCutscene4)); }
+void Self::argoDefendsHimself() { setAndAdvance(conversation(TC::Level8MiddleCutscene4, C::ADVANCE_CUTSCENE)); }
 
 void Self::quillshSaysWeAreDoomed() {
     std::shared_ptr<Tile> where = argo ? argo->getTile() : tile(kTrigger.ix(), kTrigger.iy());
@@ -256,7 +252,7 @@ void Self::quillshSaysWeAreDoomed() {
     EffectFactory::newEffect(EffectType::PinkExplosion, where);
     SoundManager::play("Bomb");
     Service<Conversations>::get().endConversation();
-    setAndAdvance(advancing(TC::Level8MiddleCutscene5));
+    setAndAdvance(conversation(TC::Level8MiddleCutscene5, C::ADVANCE_CUTSCENE));
 }
 
 void Self::freePlayer() {

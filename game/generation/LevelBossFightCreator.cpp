@@ -52,10 +52,6 @@ constexpr CoverPlace kCovers[] = {
 };
 constexpr double kFigureFps = 12;
 
-std::shared_ptr<Conversation> advancing(const TextConversations::Conversation& lines) {
-    return std::make_shared<Conversation>(lines, C::ADVANCE_CUTSCENE);
-}
-
 } // namespace
 
 void Self::createLevel() {
@@ -142,7 +138,7 @@ void Self::argoTalks1() {
         originalY = board->y;
     }
     Service<HudActivity>::get().becomeActive();
-    setAndAdvance(advancing(TC::PreBossFightCutscene1));
+    setAndAdvance(conversation(TC::PreBossFightCutscene1, C::ADVANCE_CUTSCENE));
 }
 
 void Self::panOverToQuillsh() {
@@ -169,12 +165,12 @@ void Self::panBackToKelto() { panTo(originalX, originalY, kPanBack, false, bound
 
 void Self::argoTalks2() {
     Service<DialogueBox>::get().keltoSqueaks();
-    setAndAdvance(advancing(TC::PreBossFightCutscene2));
+    setAndAdvance(conversation(TC::PreBossFightCutscene2, C::ADVANCE_CUTSCENE));
 }
 
 void Self::argoTalks3() {
     SoundManager::stopMusic();
-    setAndAdvance(advancing(TC::PreBossFightCutscene3));
+    setAndAdvance(conversation(TC::PreBossFightCutscene3, C::ADVANCE_CUTSCENE));
     after(kScreamDelay, bound(&Self::playScream));
 }
 
@@ -186,12 +182,12 @@ void Self::playScream() {
     }
 }
 
-void Self::argoTalks4() { setAndAdvance(advancing(TC::PreBossFightCutscene4)); }
+void Self::argoTalks4() { setAndAdvance(conversation(TC::PreBossFightCutscene4, C::ADVANCE_CUTSCENE)); }
 
 void Self::argoTalks5() {
     if (argo) argo->forceFieldOn();
     Service<BoardCamera>::get().playGenericScreenFlash();
-    setAndAdvance(advancing(TC::PreBossFightCutscene5));
+    setAndAdvance(conversation(TC::PreBossFightCutscene5, C::ADVANCE_CUTSCENE));
 }
 
 void Self::argoMovesThePillars() {
@@ -203,7 +199,7 @@ void Self::argoMovesThePillars() {
 }
 
 void Self::argoTalks6() {
-    setAndAdvance(advancing(TC::PreBossFightCutscene6));
+    setAndAdvance(conversation(TC::PreBossFightCutscene6, C::ADVANCE_CUTSCENE));
     Service<HudScenes>::get().playObjectiveText(TC::levelBossFightObjective, kObjectiveDelay);
 }
 

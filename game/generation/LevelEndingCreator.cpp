@@ -37,10 +37,6 @@ namespace room = throne_room;
 /// The court's pillars are sorted with the cast by row, at the actors' own order.
 constexpr double kCourtPillarOrder = 0.5;
 
-std::shared_ptr<Conversation> automatic(const TextConversations::Conversation& lines) {
-    return std::make_shared<Conversation>(lines, C::ADVANCE_AUTOMATIC);
-}
-
 } // namespace
 
 void Self::createLevel() {
@@ -57,7 +53,7 @@ void Self::createLevel() {
     if (auto quillsh = ActorFactory::newActor(A::QuillshActor, tile(kQuillsh.ix(), kQuillsh.iy())))
         quillsh->play("staffless");
     // Set, not started: the first lines wait for the white to clear.
-    Service<Conversations>::get().setConversation(automatic(TC::FinalCutscene1));
+    Service<Conversations>::get().setConversation(conversation(TC::FinalCutscene1, C::ADVANCE_AUTOMATIC));
     Registry::cutscene = cutsceneOf<Self>({&Self::whiteFadeIn, &Self::keltoWalksDownOnce, &Self::keltoMovesBack});
     nextCommand();
 }
@@ -96,7 +92,7 @@ void Self::keltoMovesDownAThirdTime() {
     after(kBeforeQuillshStops, bound(&Self::quillshStopsKelto));
 }
 
-void Self::quillshStopsKelto() { setAndAdvance(automatic(TC::FinalCutscene2)); }
+void Self::quillshStopsKelto() { setAndAdvance(conversation(TC::FinalCutscene2, C::ADVANCE_AUTOMATIC)); }
 
 void Self::keltoMovesBack() {
     after(kStepBackDelay, [] { step(hero(), Direction::NW); });
@@ -104,7 +100,7 @@ void Self::keltoMovesBack() {
 }
 
 void Self::quillshTalksAboutArgo() {
-    setAndAdvance(automatic(TC::FinalCutscene3));
+    setAndAdvance(conversation(TC::FinalCutscene3, C::ADVANCE_AUTOMATIC));
     after(kBeforeFade, bound(&Self::fadeOut));
 }
 

@@ -40,10 +40,6 @@ constexpr IntPoint kOrbs[] = {{9, 7},  {10, 7}, {11, 7}, {12, 7}, {13, 7}, {14, 
 constexpr IntPoint kPillars[] = {{7, 6},  {12, 6}, {17, 6},  {8, 9},  {23, 10},
                                  {13, 9}, {18, 9}, {24, 12}, {26, 10}, {28, 14}};
 
-std::shared_ptr<Conversation> advancing(const TextConversations::Conversation& lines) {
-    return std::make_shared<Conversation>(lines, C::ADVANCE_CUTSCENE);
-}
-
 } // namespace
 
 bool Self::isEasternLand(int x, int y) {
@@ -85,7 +81,7 @@ void Self::createLevel() {
              &Self::advanceToNextLevel}));
 }
 
-void Self::quillshSeesThePipe() { setAndAdvance(advancing(TC::Level6PipeCutscene)); }
+void Self::quillshSeesThePipe() { setAndAdvance(conversation(TC::Level6PipeCutscene, C::ADVANCE_CUTSCENE)); }
 
 void Self::keltoMovesNextToPipe() {
     after(kStepDelay, [] {
@@ -95,7 +91,7 @@ void Self::keltoMovesNextToPipe() {
     after(kStepWait, [] { nextCommand(); });
 }
 
-void Self::quillshSaysCarefully() { setAndAdvance(advancing(TC::Level6Careful)); }
+void Self::quillshSaysCarefully() { setAndAdvance(conversation(TC::Level6Careful, C::ADVANCE_CUTSCENE)); }
 
 void Self::keltoWhacksThePipe() {
     Service<HudActivity>::get().becomeActive();
@@ -106,7 +102,7 @@ void Self::keltoWhacksThePipe() {
     after(kStrikeWait, [] { nextCommand(); });
 }
 
-void Self::quillshIsAngry() { setAndAdvance(advancing(TC::Level6Angry)); }
+void Self::quillshIsAngry() { setAndAdvance(conversation(TC::Level6Angry, C::ADVANCE_CUTSCENE)); }
 
 void Self::screenRumbles() {
     SoundManager::play("sewer_earthquake");
@@ -114,7 +110,7 @@ void Self::screenRumbles() {
     after(kRumbleWait, [] { nextCommand(); });
 }
 
-void Self::quillshSaysWhatIsThat() { setAndAdvance(advancing(TC::Level6FreakOut)); }
+void Self::quillshSaysWhatIsThat() { setAndAdvance(conversation(TC::Level6FreakOut, C::ADVANCE_CUTSCENE)); }
 
 void Self::holeOpensUp() {
     if (jammedPillar) {
@@ -126,7 +122,7 @@ void Self::holeOpensUp() {
     after(kHoleWait, [] { nextCommand(); });
 }
 
-void Self::quillshSaysOhGreat() { setAndAdvance(advancing(TC::Level6HoleOpened)); }
+void Self::quillshSaysOhGreat() { setAndAdvance(conversation(TC::Level6HoleOpened, C::ADVANCE_CUTSCENE)); }
 
 void Self::keltoFallsDownSinkHole() {
     SoundManager::play("sewer_pipe_fall2");
@@ -161,7 +157,7 @@ void Self::keltoFallsDownSinkHole() {
         ->onComplete(bound([](StoryLevelCreator&) { nextCommand(); }));
 }
 
-void Self::quillshSaysOhDear() { setAndAdvance(advancing(TC::Level6KeltoFellDown)); }
+void Self::quillshSaysOhDear() { setAndAdvance(conversation(TC::Level6KeltoFellDown, C::ADVANCE_CUTSCENE)); }
 
 void Self::advanceToNextLevel() { goToEndingState(); }
 
