@@ -29,6 +29,9 @@ namespace {
 /// How far the target scan looks in each direction.
 constexpr int kScanSteps = 3;
 
+/// The kind's tag as the picture names and labels spell it; empty for a skill without a kind.
+std::string kindName(const std::optional<SkillType>& kind) { return kind ? name(*kind) : ""; }
+
 TerrainType highlightOf(DisciplineType discipline) {
     switch (discipline) {
     case DisciplineType::Ice: return TerrainType::IceHighlight;
@@ -336,19 +339,19 @@ bool Skill::isTileHighlighted(const std::shared_ptr<Tile>& tile) const {
 
 // ---- Pictures and names ----
 
-std::string Skill::assetStringHudOn() const { return "hud_skillicon_" + std::string(skillType ? name(*skillType) : "") + "_on"; }
+std::string Skill::assetStringHudOn() const { return "hud_skillicon_" + kindName(skillType) + "_on"; }
 std::string Skill::assetStringHudOff() const {
-    return "hud_skillicon_" + std::string(skillType ? name(*skillType) : "") + "_dark";
+    return "hud_skillicon_" + kindName(skillType) + "_dark";
 }
 std::string Skill::assetStringHudFlash() const {
-    return "hud_skillicon_" + std::string(skillType ? name(*skillType) : "") + "_glow";
+    return "hud_skillicon_" + kindName(skillType) + "_glow";
 }
 
 std::string Skill::assetStringSkillPickOn() const {
-    return "hud_skillpick_" + std::string(skillType ? name(*skillType) : "") + "_on";
+    return "hud_skillpick_" + kindName(skillType) + "_on";
 }
 std::string Skill::assetStringSkillPickOff() const {
-    return "hud_skillpick_" + std::string(skillType ? name(*skillType) : "") + "_dark";
+    return "hud_skillpick_" + kindName(skillType) + "_dark";
 }
 
 std::string Skill::assetStringHudDisabled() const {
@@ -358,7 +361,7 @@ std::string Skill::assetStringHudDisabled() const {
 }
 
 std::string Skill::toString() const {
-    std::string text = skillType ? name(*skillType) : "";
+    std::string text = kindName(skillType);
     std::replace(text.begin(), text.end(), '_', ' ');
     return text;
 }
