@@ -50,11 +50,6 @@ constexpr int kMadnessMostSpellsInADraw = 5;
 /// The score goal of the running game; -1 when it has none.
 int scoreGoal() { return Registry::gameState ? Registry::gameState->currentGameScoreGoal : -1; }
 
-/// A one-off conversation that hands the board back (input mode GAME) when it ends.
-void playLines(const std::vector<Dialogue>& lines) {
-    Service<Conversations>::get().playConversation(std::make_shared<Conversation>(lines, C::GAME));
-}
-
 /// Puts a welcome note over the game screen without replacing it.
 void showIntroNote(int intro) { Service<Screens>::get().switchState(std::make_shared<NoteState>(intro), false); }
 

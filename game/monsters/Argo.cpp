@@ -42,10 +42,6 @@ std::shared_ptr<plat::MovieClip> coverClip() {
     return TerrainFactory::newClip(TerrainFactory::wallAtlas, "cover_blue", kCoverFps);
 }
 
-void say(const std::vector<Dialogue>& lines) {
-    Service<Conversations>::get().playConversation(std::make_shared<Conversation>(lines, Configuration::GAME));
-}
-
 } // namespace
 
 // ---- Argo ----
@@ -124,7 +120,7 @@ void Argo::fieldOffScene() {
             });
             Service<HudScenes>::get().playObjectiveText(TextConversations::levelBossFightObjective2, kObjectiveDelay);
         });
-        say(TextConversations::BossFightStopMessingMyPortals);
+        playLines(TextConversations::BossFightStopMessingMyPortals);
     });
 }
 
@@ -134,7 +130,7 @@ void Argo::getPushedByPlayer(Direction direction, int distance) {
     if (isDead() || !getTile() || getTile()->isWater()) return;
     auto scene = BoardScene::begin();
     resetScene_ = scene;
-    say(TextConversations::BossGotBumped);
+    playLines(TextConversations::BossGotBumped);
     std::weak_ptr<Actor> weak = self();
     scene->after(kResetDelay, [weak] {
         if (auto a = weak.lock()) static_cast<Argo&>(*a).resetBattle();

@@ -17,10 +17,6 @@ namespace {
 
 using TC = TextConversations;
 
-void say(const std::vector<Dialogue>& line) {
-    Service<Conversations>::get().playConversation(std::make_shared<Conversation>(line, Configuration::GAME));
-}
-
 } // namespace
 
 void playIntroduction(const Monster& monster, IntroLines lines, double& originalX, double& originalY) {
@@ -50,12 +46,12 @@ void playIntroduction(const Monster& monster, IntroLines lines, double& original
                 auto done = weak.lock();
                 if (!done) return;
                 Service<Conversations>::get().endConversation();
-                say(*lines.advice);
+                playLines(*lines.advice);
                 done->end();
                 Service<BoardCamera>::get().centerCamera();
             });
         });
-        say(*lines.meeting);
+        playLines(*lines.meeting);
     });
 }
 

@@ -10,10 +10,6 @@ namespace kelto {
 
 namespace {
 
-void say(const std::vector<Dialogue>& line) {
-    Service<Conversations>::get().playConversation(std::make_shared<Conversation>(line, Configuration::GAME));
-}
-
 constexpr double kChaunkoFps = 12;
 constexpr double kCourtFps = 9;
 /// Quillsh holds his first frame a while before the rest of his idle plays.
@@ -44,7 +40,7 @@ const std::vector<Dialogue>& Chaunko::hurtLine() const { return TextConversation
 
 void Chaunko::takeDamage(int, DamageType) {
     auto keep = self();
-    say(hurtLine());
+    playLines(hurtLine());
     nextEnemy();
 }
 
@@ -87,6 +83,6 @@ void QuillshActor::addClips(bool) {
     addMovieClip(characterClip("Quillshnostaff", kCourtFps, 0, kQuillshHold), "staffless");
 }
 
-void QuillshActor::takeDamage(int, DamageType) { say(TextConversations::QuillshHurt); }
+void QuillshActor::takeDamage(int, DamageType) { playLines(TextConversations::QuillshHurt); }
 
 } // namespace kelto

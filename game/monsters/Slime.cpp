@@ -33,8 +33,7 @@ constexpr double kRemarkDraw = 0.8;
 void sortBoard() { Service<BoardCamera>::get().sortActorsInDisplayList(); }
 
 void remark(const std::vector<Dialogue>& line) {
-    if (plat::Random::next() > kRemarkDraw)
-        Service<Conversations>::get().playConversation(std::make_shared<Conversation>(line, Configuration::GAME));
+    if (plat::Random::next() > kRemarkDraw) playLines(line);
 }
 
 /// The shove of the jellies: ready, facing the hero, who can be moved and is neither frozen nor an

@@ -285,7 +285,7 @@ void Player::gameEnd() {
 void Player::playGameOverConversation() {
     const auto& lines = Registry::difficulty == Configuration::STORY ? TextConversations::ranOutOfBarrierStory
                                                                       : TextConversations::ranOutOfBarrier;
-    Service<Conversations>::get().playConversation(std::make_shared<Conversation>(lines, Configuration::GAME));
+    playLines(lines);
 }
 
 } // namespace kelto

@@ -43,10 +43,6 @@ int storyLevelIndex() {
 
 bool inStory() { return Registry::difficulty == Configuration::STORY; }
 
-void playLine(const TextConversations::Conversation& lines) {
-    Service<Conversations>::get().playConversation(std::make_shared<Conversation>(lines, Configuration::GAME));
-}
-
 } // namespace
 
 // ---- Spells ----
@@ -210,10 +206,10 @@ void Player::advanceToNextLevel() {
     if (Registry::difficulty == Configuration::STORY) {
         Service<HudActivity>::get().becomeInactive();
         after(kNextLevelDelay, &Player::goToNextLevel);
-        if (storyLevelIndex() != kChaseLevel) playLine(TextConversations::storyModeLevelComplete);
+        if (storyLevelIndex() != kChaseLevel) playLines(TextConversations::storyModeLevelComplete);
     } else if (Registry::difficulty == Configuration::TUTORIAL) {
         Service<HudActivity>::get().becomeInactive();
-        playLine(TextConversations::tutorialComplete);
+        playLines(TextConversations::tutorialComplete);
         after(kNextLevelDelay, &Player::goToNextLevel);
     } else {
         Service<GameResults>::get().showLevelEnd();

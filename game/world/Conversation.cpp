@@ -179,4 +179,8 @@ void Conversation::endScene() {
     }
 }
 
+void playLines(const std::vector<Dialogue>& lines) {
+    Service<Conversations>::get().playConversation(std::make_shared<Conversation>(lines, Configuration::GAME));
+}
+
 } // namespace kelto

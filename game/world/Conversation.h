@@ -84,4 +84,8 @@ private:
     std::unique_ptr<plat::MsTimer> endTimer_;
 };
 
+/// Plays the lines as a conversation of their own that gives play back (input mode GAME) when it ends;
+/// like any conversation, it is dropped while another one runs.
+void playLines(const std::vector<Dialogue>& lines);
+
 } // namespace kelto
