@@ -110,20 +110,20 @@ void Self::createLevel() {
     level->setTileset(C::Cave);
     level->start = kStart;
     layRows(kCaveRows);
-    if (auto pad = tile(kStart.ix(), kStart.iy())) pad->giveFakeExit();
-    if (auto note = tile(kNote.ix(), kNote.iy())) note->addNote();
+    if (auto pad = tile(kStart)) pad->giveFakeExit();
+    if (auto note = tile(kNote)) note->addNote();
     for (const IntPoint& p : kCandies)
-        if (auto t = tile(p.ix(), p.iy())) t->addScroll();
+        if (auto t = tile(p)) t->addScroll();
     for (const IntPoint& p : kOrbs)
-        if (auto t = tile(p.ix(), p.iy())) t->giveOrb();
-    if (auto trigger = tile(kTrigger.ix(), kTrigger.iy()))
+        if (auto t = tile(p)) t->giveOrb();
+    if (auto trigger = tile(kTrigger))
         trigger->addCommandActivator(cutsceneOf<Self>(
             {&Self::quillshSeesTheThrone, &Self::keltoWalksOver, &Self::quillshIsMad, &Self::keltoThrowsAToy,
              &Self::quillshStillMad, &Self::screenRumbles, &Self::argoSpawns, &Self::argoComplains,
              &Self::argoDefendsHimself, &Self::quillshSaysWeAreDoomed, &Self::freePlayer}));
     for (const IntPoint& p : kGatePillars)
-        if (auto t = tile(p.ix(), p.iy())) t->addPillar();
-    statue = ActorFactory::newActor(A::Pillar, tile(kStatue.ix(), kStatue.iy()));
+        if (auto t = tile(p)) t->addPillar();
+    statue = ActorFactory::newActor(A::Pillar, tile(kStatue));
     if (statue) {
         auto toy = TerrainFactory::newClip(TerrainFactory::textureAtlas, "caves_argo_statue", 1);
         toy->x = static_cast<float>(kStatuePicture.ix());
@@ -134,7 +134,7 @@ void Self::createLevel() {
         statue->setDisplayOrderValue(kStatueOrder);
         statue->adjustBitmap();
     }
-    ActorFactory::newActor(A::IntroCurseKid, tile(kCurseKid.ix(), kCurseKid.iy()));
+    ActorFactory::newActor(A::IntroCurseKid, tile(kCurseKid));
     addArgoLevelPiece();
 }
 
@@ -175,7 +175,7 @@ void Self::keltoThrowsAToyPart2() {
     Service<HudActivity>::get().becomeInactive();
     Player* kelto = hero();
     EffectFactory::newEffect(EffectType::ThrowToy, kelto ? kelto->getTile() : nullptr,
-                             tile(kSplash.ix(), kSplash.iy()));
+                             tile(kSplash));
     SoundManager::play("Monster_Throw_Stone");
     after(kThrowWait, [] { nextCommand(); });
 }
@@ -195,7 +195,7 @@ void Self::screenRumbles() {
 }
 
 std::shared_ptr<Actor> Self::placeNear(ActorType kind, IntPoint at) {
-    auto target = tile(at.ix(), at.iy());
+    auto target = tile(at);
     if (!target) return nullptr;
     if (!isFreeLand(*target)) {
         std::shared_ptr<Tile> found;
@@ -216,7 +216,7 @@ void Self::argoSpawns() {
     argo = placeNear(A::Argo, kTrigger);
     for (const Arrival& a : kArrivals) placeNear(a.kind, a.at);
     SoundManager::play("levelend");
-    if (auto exit = tile(kStart.ix(), kStart.iy())) exit->giveExit();
+    if (auto exit = tile(kStart)) exit->giveExit();
     SoundManager::playMusic("argoencounter.mp3");
     Service<HudActivity>::get().becomeActive();
     nextCommand();
@@ -245,7 +245,7 @@ void Self::argoComplains() { setAndAdvance(conversation(TC::Level8MiddleCutscene
 void Self::argoDefendsHimself() { setAndAdvance(conversation(TC::Level8MiddleCutscene4, C::ADVANCE_CUTSCENE)); }
 
 void Self::quillshSaysWeAreDoomed() {
-    std::shared_ptr<Tile> where = argo ? argo->getTile() : tile(kTrigger.ix(), kTrigger.iy());
+    std::shared_ptr<Tile> where = argo ? argo->getTile() : tile(kTrigger);
     // Out of the turn list, the monster list, the board, its tile and the upkeep list.
     if (argo) level->evictActor(argo);
     Service<BoardCamera>::get().playGenericScreenFlash();

@@ -21,9 +21,9 @@ void ChaunkoChaseCreator::createLevel() {
     gen.addTilesAtPoint(kFirstColumn, kRow, kLength);
     Registry::cutscene = cutsceneOf<ChaunkoChaseCreator>({&ChaunkoChaseCreator::startConvo,
                                                            &ChaunkoChaseCreator::releasePlayer});
-    ActorFactory::newActor(ActorType::ChaseChaunko, tile(kChaser.ix(), kChaser.iy()));
-    if (auto exit = tile(kExit.ix(), kExit.iy())) exit->giveExit();
-    TerrainFactory::newTerrain(TerrainType::ChaunkoFakeWall, tile(kFakeWall.ix(), kFakeWall.iy()));
+    ActorFactory::newActor(ActorType::ChaseChaunko, tile(kChaser));
+    if (auto exit = tile(kExit)) exit->giveExit();
+    TerrainFactory::newTerrain(TerrainType::ChaunkoFakeWall, tile(kFakeWall));
     nextCommand();
 }
 

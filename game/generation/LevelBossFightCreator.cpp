@@ -61,16 +61,16 @@ void Self::createLevel() {
                           &Self::argoDefeated});
     level->setTileset(C::Castle);
     level->start = kStart;
-    if (auto start = tile(kStart.ix(), kStart.iy())) start->setAsStartingTile();
+    if (auto start = tile(kStart)) start->setAsStartingTile();
     level->startingWallX = room::kWallX;
     layRows(room::kRows);
     for (const IntPoint& p : kFlames)
-        if (auto t = tile(p.ix(), p.iy())) t->addFlame();
-    if (auto pad = tile(room::kPad.ix(), room::kPad.iy())) pad->giveFakeExit();
+        if (auto t = tile(p)) t->addFlame();
+    if (auto pad = tile(room::kPad)) pad->giveFakeExit();
     for (const IntPoint& p : room::kOrbs)
-        if (auto t = tile(p.ix(), p.iy())) t->giveOrb();
+        if (auto t = tile(p)) t->giveOrb();
 
-    quillshToy = ActorFactory::newActor(A::Pillar, tile(kQuillsh.ix(), kQuillsh.iy()));
+    quillshToy = ActorFactory::newActor(A::Pillar, tile(kQuillsh));
     if (quillshToy) {
         quillshToy->offset = C::quillshSpriteOffset;
         quillshToy->adjustBitmap();
@@ -83,7 +83,7 @@ void Self::createLevel() {
     std::vector<std::shared_ptr<Cover>> covers;
     for (const CoverPlace& place : kCovers) {
         auto cover = std::dynamic_pointer_cast<Cover>(
-            ActorFactory::newActor(A::Cover, tile(place.portal.ix(), place.portal.iy())));
+            ActorFactory::newActor(A::Cover, tile(place.portal)));
         if (!cover) continue;
         cover->addMovieClip(TerrainFactory::newClip(TerrainFactory::wallAtlas, place.frame, 1), "colorPillar");
         cover->play("colorPillar");
@@ -91,13 +91,13 @@ void Self::createLevel() {
         cover->adjustBitmap();
         covers.push_back(std::move(cover));
     }
-    TerrainFactory::newTerrain(TerrainType::CastleCarpetDecal, tile(room::kCarpet.ix(), room::kCarpet.iy()));
+    TerrainFactory::newTerrain(TerrainType::CastleCarpetDecal, tile(room::kCarpet));
     std::vector<std::shared_ptr<Portal>> portals;
     for (const CoverPlace& place : kCovers)
         portals.push_back(std::dynamic_pointer_cast<Portal>(
-            TerrainFactory::newTerrain(TerrainType::Portal, tile(place.portal.ix(), place.portal.iy()))));
-    TerrainFactory::newTerrain(TerrainType::ThroneDecal, tile(room::kThrone.ix(), room::kThrone.iy()));
-    argo = std::dynamic_pointer_cast<Argo>(ActorFactory::newActor(A::Argo, tile(kArgo.ix(), kArgo.iy())));
+            TerrainFactory::newTerrain(TerrainType::Portal, tile(place.portal))));
+    TerrainFactory::newTerrain(TerrainType::ThroneDecal, tile(room::kThrone));
+    argo = std::dynamic_pointer_cast<Argo>(ActorFactory::newActor(A::Argo, tile(kArgo)));
 
     auto controller = std::make_shared<PortalController>();
     for (const auto& portal : portals)
@@ -105,7 +105,7 @@ void Self::createLevel() {
     controller->newOrder();
     for (std::size_t i = 0; i < covers.size() && i < portals.size(); ++i) {
         const CoverPlace& place = kCovers[i];
-        covers[i]->setOffPortalTile(tile(place.offPortal.ix(), place.offPortal.iy()));
+        covers[i]->setOffPortalTile(tile(place.offPortal));
         covers[i]->setPortal(portals[i]);
     }
     if (argo) {
@@ -151,7 +151,7 @@ void Self::panOverToQuillsh() {
 
 void Self::quillshBecomesAToy() {
     Service<BoardCamera>::get().playGenericScreenFlash();
-    EffectFactory::newEffect(EffectType::PinkExplosion, tile(kQuillsh.ix(), kQuillsh.iy()));
+    EffectFactory::newEffect(EffectType::PinkExplosion, tile(kQuillsh));
     SoundManager::play("Bomb");
     if (quillshToy) {
         quillshToy->play("toy");

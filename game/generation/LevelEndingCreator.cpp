@@ -47,10 +47,10 @@ void Self::createLevel() {
     level->startingWallX = room::kWallX;
     level->startingWallY = room::kWallY;
     room::layCourtHall(gen, *level, kCourtPillarOrder);
-    for (const IntPoint& p : kJesters) ActorFactory::newActor(A::Jester, tile(p.ix(), p.iy()));
-    ActorFactory::newActor(A::King, tile(kKing.ix(), kKing.iy()));
-    ActorFactory::newActor(A::Chaunko, tile(kChaunko.ix(), kChaunko.iy()));
-    if (auto quillsh = ActorFactory::newActor(A::QuillshActor, tile(kQuillsh.ix(), kQuillsh.iy())))
+    for (const IntPoint& p : kJesters) ActorFactory::newActor(A::Jester, tile(p));
+    ActorFactory::newActor(A::King, tile(kKing));
+    ActorFactory::newActor(A::Chaunko, tile(kChaunko));
+    if (auto quillsh = ActorFactory::newActor(A::QuillshActor, tile(kQuillsh)))
         quillsh->play("staffless");
     // Set, not started: the first lines wait for the white to clear.
     Service<Conversations>::get().setConversation(conversation(TC::FinalCutscene1, C::ADVANCE_AUTOMATIC));

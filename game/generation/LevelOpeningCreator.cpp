@@ -77,9 +77,9 @@ void Self::layBoard() {
     level->startingWallY = kWallY;
     level->endingState = std::make_shared<FadeOutState>();
     throne_room::layCourtHall(gen, *level, kCoverPillarOrder);
-    for (const IntPoint& p : kJesters) ActorFactory::newActor(ActorType::Jester, tile(p.ix(), p.iy()));
-    kingActor = ActorFactory::newActor(ActorType::King, tile(kKing.ix(), kKing.iy()));
-    quillshActor = ActorFactory::newActor(ActorType::QuillshActor, tile(kQuillsh.ix(), kQuillsh.iy()));
+    for (const IntPoint& p : kJesters) ActorFactory::newActor(ActorType::Jester, tile(p));
+    kingActor = ActorFactory::newActor(ActorType::King, tile(kKing));
+    quillshActor = ActorFactory::newActor(ActorType::QuillshActor, tile(kQuillsh));
 }
 
 // ---- The opening ----
@@ -105,7 +105,7 @@ void Self::coverFadeStarts() {
         kelto->play("staffless");
         kelto->hideSprite();
     }
-    if (auto teleporter = tile(kTeleporter.ix(), kTeleporter.iy()))
+    if (auto teleporter = tile(kTeleporter))
         teleporter->addCommandActivator(cutsceneOf<Self>({&Self::quillshStopsKelto, &Self::quillshWalksToKelto,
                                                           &Self::keltoReceivesStaff, &Self::keltoWarpsOut,
                                                           &Self::goToFadeOut}));
@@ -161,7 +161,7 @@ void Self::showSkipButton() {
 }
 
 void Self::chaunkoArrives() {
-    auto teleporter = tile(kTeleporter.ix(), kTeleporter.iy());
+    auto teleporter = tile(kTeleporter);
     // The hero is hidden on the teleporter; Chaunko takes its actor slot until he steps away.
     chaunkoActor = ActorFactory::newActor(ActorType::Chaunko, teleporter);
     EffectFactory::newEffect(EffectType::WarpIn, teleporter);
@@ -173,7 +173,7 @@ void Self::chaunkoArrives() {
 }
 
 void Self::keltoArrives() {
-    EffectFactory::newEffect(EffectType::WarpIn, tile(kTeleporter.ix(), kTeleporter.iy()));
+    EffectFactory::newEffect(EffectType::WarpIn, tile(kTeleporter));
     if (Player* kelto = hero())
         if (const auto& sprite = kelto->sprite()) sprite->visible = true;
     Service<BoardCamera>::get().sortActorsInDisplayList();

@@ -54,26 +54,26 @@ void Self::createLevel() {
     level->start = kStart;
     layRows(kWesternRows);
     for (const IntPoint& p : kOrbs)
-        if (auto t = tile(p.ix(), p.iy())) t->giveOrb();
-    if (auto pad = tile(kStart.ix(), kStart.iy())) pad->giveFakeExit();
+        if (auto t = tile(p)) t->giveOrb();
+    if (auto pad = tile(kStart)) pad->giveFakeExit();
     level->addSquids(kSquids, [](const Tile& t) {
         return isEasternLand(t.getCoordinates().ix(), t.getCoordinates().iy());
     });
-    ActorFactory::newActor(ActorType::IntroTroggle, tile(kTroggle.ix(), kTroggle.iy()));
+    ActorFactory::newActor(ActorType::IntroTroggle, tile(kTroggle));
     layRows(kEasternRows);
     for (const IntPoint& p : kPillars) {
-        if (auto pillar = ActorFactory::newActor(ActorType::Pillar, tile(p.ix(), p.iy()))) {
+        if (auto pillar = ActorFactory::newActor(ActorType::Pillar, tile(p))) {
             pillar->offset = kPillarOffset;
             pillar->setBitmap();
         }
     }
-    jammedPillar = ActorFactory::newActor(ActorType::JammedPillar, tile(kPipe.ix(), kPipe.iy()));
+    jammedPillar = ActorFactory::newActor(ActorType::JammedPillar, tile(kPipe));
     if (jammedPillar) {
         jammedPillar->offset = kPipeOffset;
         jammedPillar->setBitmap();
     }
     level->endingState = std::make_shared<FadeOutState>();
-    if (auto trigger = tile(kTrigger.ix(), kTrigger.iy()))
+    if (auto trigger = tile(kTrigger))
         trigger->addCommandActivator(cutsceneOf<Self>(
             {&Self::quillshSeesThePipe, &Self::keltoMovesNextToPipe, &Self::quillshSaysCarefully,
              &Self::keltoWhacksThePipe, &Self::quillshIsAngry, &Self::screenRumbles, &Self::quillshSaysWhatIsThat,
@@ -95,7 +95,7 @@ void Self::quillshSaysCarefully() { setAndAdvance(conversation(TC::Level6Careful
 
 void Self::keltoWhacksThePipe() {
     Service<HudActivity>::get().becomeActive();
-    EffectFactory::newEffect(EffectType::PlayerAttack, tile(kPipe.ix(), kPipe.iy()));
+    EffectFactory::newEffect(EffectType::PlayerAttack, tile(kPipe));
     SoundManager::play("Attack");
     SoundManager::play("abomination_nodamage");
     Service<BoardCamera>::get().sortActorsInDisplayList();

@@ -59,6 +59,7 @@ protected:
 
     // ---- The board ----
     std::shared_ptr<Tile> tile(int x, int y) const;
+    std::shared_ptr<Tile> tile(const IntPoint& p) const { return tile(p.ix(), p.iy()); }
     /// The rows, in their order, through the builder's row builder.
     void layRows(std::initializer_list<MapRow> rows);
     void layRows(std::span<const MapRow> rows);

@@ -37,7 +37,7 @@ void LevelTutorialCreator::createLevel() {
     layRows({{5, 7, 5},  {5, 8, 4},   {6, 9, 3},   {8, 6, 1},   {10, 8, 2},  {11, 7, 1}, {11, 6, 1},
              {11, 5, 2}, {13, 6, 1},  {14, 7, 1},  {14, 8, 1},  {11, 5, 1},  {14, 9, 1}, {15, 10, 1},
              {16, 11, 2}, {16, 12, 7}, {17, 13, 2}, {19, 11, 3}, {20, 13, 3}, {23, 13, 1}});
-    if (auto start = tile(kStart.ix(), kStart.iy())) start->giveFakeExit();
+    if (auto start = tile(kStart)) start->giveFakeExit();
 
     triggerOn(8, 7, conversation(TC::TutorialCutsceneFirstTile, C::REQUIRED_DIRECTION, C::NEColor));
     ActorFactory::newActor(A::SleepyRat, tile(8, 6));
@@ -52,7 +52,7 @@ void LevelTutorialCreator::createLevel() {
 
     // The candy, then the pillars that wall the hero in, then the line that asks for the candy: the
     // two triggers fire in that order.
-    if (auto candyTile = tile(kCandy.ix(), kCandy.iy())) {
+    if (auto candyTile = tile(kCandy)) {
         candyTile->scroll =
             std::static_pointer_cast<Scroll>(TerrainFactory::newTerrain(TerrainType::TutorialScroll, candyTile));
         candyTile->addCommandActivator(cutsceneOf<LevelTutorialCreator>({&LevelTutorialCreator::makeFakePillarNow}));
@@ -60,12 +60,12 @@ void LevelTutorialCreator::createLevel() {
     triggerOn(kCandy.ix(), kCandy.iy(), conversation(TC::TutorialCutsceneScrollTile, C::REQUIRED_HUD));
 
     for (IntPoint p : {IntPoint{20, 11}, IntPoint{21, 12}, IntPoint{21, 13}})
-        if (auto t = tile(p.ix(), p.iy())) t->addPillar();
+        if (auto t = tile(p)) t->addPillar();
     for (IntPoint p : {IntPoint{21, 11}, IntPoint{22, 12}, IntPoint{23, 13}})
-        if (auto t = tile(p.ix(), p.iy())) t->giveExit();
+        if (auto t = tile(p)) t->giveExit();
     if (auto t = tile(22, 13)) t->addPillar();
     for (IntPoint p : {IntPoint{14, 7}, IntPoint{14, 8}, IntPoint{14, 9}, IntPoint{15, 10}})
-        if (auto t = tile(p.ix(), p.iy())) t->giveOrb();
+        if (auto t = tile(p)) t->giveOrb();
 
     Registry::inputMode = C::CUTSCENE;
     auto opening = conversation(TC::TutorialCutsceneOpening, C::GAME);
@@ -98,7 +98,7 @@ void LevelTutorial2Creator::createLevel() {
              {18, 11, 1}});
 
     if (auto t = tile(5, 8)) t->addPillar();
-    if (auto start = tile(kStart.ix(), kStart.iy())) start->giveFakeExit();
+    if (auto start = tile(kStart)) start->giveFakeExit();
     triggerOn(kStart.ix(), kStart.iy(), conversation(TC::Tutorial2_2, C::REQUIRED_DIRECTION, C::EColor));
 
     ActorFactory::newActor(A::TutorialSlime, tile(8, 8));
@@ -112,7 +112,7 @@ void LevelTutorial2Creator::createLevel() {
         t->addCommandActivator(cutsceneOf<LevelTutorial2Creator>({&LevelTutorial2Creator::quillshGivesYouFloe}));
     triggerOn(kFloeWater.ix(), kFloeWater.iy(), conversation(TC::Tutorial2_7, C::REQUIRED_DIRECTION, C::SEColor));
     for (IntPoint p : {IntPoint{14, 10}, IntPoint{13, 11}})
-        if (auto t = tile(p.ix(), p.iy()))
+        if (auto t = tile(p))
             t->addCommandActivator(cutsceneOf<LevelTutorial2Creator>({&LevelTutorial2Creator::addSomeMoreStuff}));
 
     if (auto t = tile(19, 11)) t->giveExit();
@@ -121,7 +121,7 @@ void LevelTutorial2Creator::createLevel() {
 }
 
 void LevelTutorial2Creator::quillshGivesYouFloe() {
-    if (auto pillar = ActorFactory::newActor(A::Pillar, tile(kBehindFloeLesson.ix(), kBehindFloeLesson.iy())))
+    if (auto pillar = ActorFactory::newActor(A::Pillar, tile(kBehindFloeLesson)))
         pillar->hideSprite();
     Registry::inputMode = C::GAME;
     if (Player* kelto = hero()) {
@@ -138,7 +138,7 @@ void LevelTutorial2Creator::quillshGivesYouFloe() {
 void LevelTutorial2Creator::addSomeMoreStuff() {
     if (!addedExtraTiles) {
         for (IntPoint p : {kFloeWater, kExtraLand}) {
-            auto t = tile(p.ix(), p.iy());
+            auto t = tile(p);
             if (!t) continue;
             t->setIfTile(true);
             // The floor of a board is drawn once, when it is made; new land gets its own.
