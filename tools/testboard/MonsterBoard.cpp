@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
+#include "TestBoard.h"
 #include "core/Registry.h"
 #include "core/Utils.h"
 #include "levels/Tile.h"
 #include "monsters/ActorFactory.h"
 #include "monsters/Monster.h"
 #include "plat/Services.h"
-#include "plat/Tween.h"
 #include "playercharacters/Player.h"
-#include "shell/StartupPass.h"
 #include "states/GameState.h"
-#include "world/DisplayOrder.h"
 #include "world/TileLocator.h"
 
 namespace kelto::testboard {
@@ -87,11 +85,6 @@ const std::vector<ActorType>& mixedBoardKinds() {
     return kinds;
 }
 
-namespace {
-/// Land that lies square on the screen: each row starts half a column further right.
-int rowStart(int y) { return (y + 1) / 2; }
-} // namespace
-
 std::shared_ptr<Player> buildMixedBoard(Level& level, uint64_t seed) {
     plat::Random::seed(seed);
     for (int y = 1; y <= 12; ++y)
@@ -111,16 +104,7 @@ std::shared_ptr<Player> buildMixedBoard(Level& level, uint64_t seed) {
 // ---- The board of every kind ----
 
 std::shared_ptr<Level> buildMonsterBoard(int tileset, std::vector<LaidMonster>* laid) {
-    runStartupPass();
-    plat::Random::seed(1);
-    if (!Registry::gameState) Registry::gameState = std::make_shared<GameState>();
-    auto level = std::make_shared<Level>();
-    Registry::gameState->level = level;
-    level->fillMatrixWithNewTiles();
-    level->setTileset(tileset);
-    for (int y = 1; y <= 24; ++y)
-        for (int x = rowStart(y); x <= std::min(29, rowStart(y) + 21); ++x)
-            level->getTileByCoordinates(x, y)->setIfTile(true);
+    auto level = newShowcaseBoard(tileset, 22);
     // Seven kinds a row, three columns and three rows apart, the large ones clear of their neighbours.
     int i = 0;
     for (const ActorRow& r : ActorFactory::catalogue()) {
@@ -132,10 +116,7 @@ std::shared_ptr<Level> buildMonsterBoard(int tileset, std::vector<LaidMonster>* 
         auto monster = std::dynamic_pointer_cast<Monster>(ActorFactory::newActor(r.kind, t));
         if (laid) laid->push_back({r.kind, monster});
     }
-    plat::Tweener::advance(2.5);
-    level->drawTiles(true);
-    level->drawTheWalls();
-    sortBoardChildren(*level->spriteBitmap);
+    drawShowcaseBoard(*level);
     return level;
 }
 

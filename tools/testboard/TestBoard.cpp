@@ -147,7 +147,7 @@ std::shared_ptr<Level> build(const Options& o) {
     return level;
 }
 
-std::shared_ptr<Level> buildTerrainBoard(int tileset, std::vector<LaidTerrain>* laid) {
+std::shared_ptr<Level> newShowcaseBoard(int tileset, int width) {
     runStartupPass();
     plat::Random::seed(1);
     if (!Registry::gameState) Registry::gameState = std::make_shared<GameState>();
@@ -155,11 +155,21 @@ std::shared_ptr<Level> buildTerrainBoard(int tileset, std::vector<LaidTerrain>* 
     Registry::gameState->level = level;
     level->fillMatrixWithNewTiles();
     level->setTileset(tileset);
-    // Land that lies square on the screen: each row starts half a column further right.
-    auto rowStart = [](int y) { return (y + 1) / 2; };
     for (int y = 1; y <= 24; ++y)
-        for (int x = rowStart(y); x <= std::min(29, rowStart(y) + 19); ++x)
+        for (int x = rowStart(y); x <= std::min(29, rowStart(y) + width - 1); ++x)
             level->getTileByCoordinates(x, y)->setIfTile(true);
+    return level;
+}
+
+void drawShowcaseBoard(Level& level) {
+    plat::Tweener::advance(2.5);
+    level.drawTiles(true);
+    level.drawTheWalls();
+    sortBoardChildren(*level.spriteBitmap);
+}
+
+std::shared_ptr<Level> buildTerrainBoard(int tileset, std::vector<LaidTerrain>* laid) {
+    auto level = newShowcaseBoard(tileset, 20);
     // Six kinds a row, three columns and three rows apart: room for all but the widest overlays.
     for (TerrainType kind : allEnums<TerrainType>()) {
         const int i = enumIndex(kind);
@@ -175,10 +185,7 @@ std::shared_ptr<Level> buildTerrainBoard(int tileset, std::vector<LaidTerrain>* 
         }
         if (laid) laid->push_back({kind, made});
     }
-    plat::Tweener::advance(2.5);
-    level->drawTiles(true);
-    level->drawTheWalls();
-    sortBoardChildren(*level->spriteBitmap);
+    drawShowcaseBoard(*level);
     return level;
 }
 

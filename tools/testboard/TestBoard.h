@@ -35,6 +35,17 @@ struct Options {
 /// Builds and draws the board as a new level does, as the running game's level.
 std::shared_ptr<Level> build(const Options& o);
 
+/// Land that lies square on the screen: each row starts half a column further right.
+inline int rowStart(int y) { return (y + 1) / 2; }
+
+/// The running game's new level for a board that shows kinds side by side: the startup pass run, the
+/// random numbers seeded with 1, and rows 1 to 24 land for `width` tiles from their row start (no
+/// further than column 29).
+std::shared_ptr<Level> newShowcaseBoard(int tileset, int width);
+
+/// Draws a showcase board as a new level does, its clips 2.5 s on.
+void drawShowcaseBoard(Level& level);
+
 /// One terrain feature of the terrain board, with the kind it was asked for.
 struct LaidTerrain {
     TerrainType kind;
