@@ -39,7 +39,6 @@ using TC = TextConversations;
 namespace {
 
 constexpr float kFrameTop = -44;
-constexpr float kPortraitCount = 12;
 constexpr float kTextLogHeight = 80;
 
 std::shared_ptr<plat::Image> frameAt(const std::string& name, float x, float y) {
@@ -109,7 +108,7 @@ Hud::Hud(GameState& game) : game_(game), adjustment_(Registry::iOSadjustment) {
 
     hudBack = frameAt("hudmain_back", 0, kFrameTop + a);
     addChild(hudBack);
-    for (int id = 0; id < static_cast<int>(kPortraitCount); ++id) {
+    for (int id = 0; id < C::totalPortraits; ++id) {
         auto portrait = std::make_shared<Portrait>(id, adjustment_);
         allPortraits[static_cast<std::size_t>(id)] = portrait;
         addChild(portrait);

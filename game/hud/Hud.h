@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "config/DisplayConstants.h"
 #include "core/IntPoint.h"
 #include "core/KeltoSprite.h"
 #include "services/Conversations.h"
@@ -216,7 +217,7 @@ public:
 
     std::shared_ptr<plat::Image> hudBack;
     std::shared_ptr<plat::Image> hudFront;
-    std::array<std::shared_ptr<Portrait>, 12> allPortraits;
+    std::array<std::shared_ptr<Portrait>, DisplayConstants::totalPortraits> allPortraits;
     std::shared_ptr<plat::Quad> scoreWinThresholdBack;
     std::shared_ptr<plat::Quad> scoreWinThreshold;
     std::shared_ptr<HealthBall> health;
