@@ -35,14 +35,7 @@ namespace {
 /// The tap map never changes: read once, shared by every panel.
 std::shared_ptr<plat::Bitmap> tapMap() {
     static std::shared_ptr<plat::Bitmap> map;
-    if (!map) {
-        try {
-            map = plat::Assets::loadBitmap(std::string(assetnames::kSpellPickColorMap));
-        } catch (const plat::AssetError& e) {
-            // Without the map no tap selects anything; the panel still shows and the trace says why.
-            PLAT_TRACE("SkillPickPanel", "tapMap", e.what());
-        }
-    }
+    if (!map) map = Picture::tapMap(std::string(assetnames::kSpellPickColorMap), "SkillPickPanel", "tapMap");
     return map;
 }
 

@@ -8,10 +8,10 @@
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "plat/Assets.h"
-#include "plat/Services.h"
 #include "playercharacters/Player.h"
 #include "states/GameState.h"
 #include "hud/Hud.h"
+#include "ui/Picture.h"
 #include "world/ClickInfo.h"
 
 namespace kelto {
@@ -28,13 +28,7 @@ uint32_t colorAt(const std::shared_ptr<plat::Bitmap>& map, double x, double y) {
 }
 
 std::shared_ptr<plat::Bitmap> loadMap(std::string_view path) {
-    try {
-        return plat::Assets::loadBitmap(std::string(path));
-    } catch (const plat::AssetError& e) {
-        // Without the picture no tap decodes; the game still shows and the trace says why.
-        PLAT_TRACE("GameState", "loadColorMaps", e.what());
-        return nullptr;
-    }
+    return Picture::tapMap(std::string(path), "GameState", "loadColorMaps");
 }
 
 } // namespace

@@ -33,4 +33,14 @@ std::shared_ptr<plat::Image> Picture::file(const std::string& path, float x, flo
     return place(std::move(tex), path, x, y);
 }
 
+std::shared_ptr<plat::Bitmap> Picture::tapMap(const std::string& path, const char* traceClass,
+                                              const char* traceMethod) {
+    try {
+        return plat::Assets::loadBitmap(path);
+    } catch (const plat::AssetError& e) {
+        PLAT_TRACE(traceClass, traceMethod, e.what());
+        return nullptr;
+    }
+}
+
 } // namespace kelto

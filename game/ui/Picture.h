@@ -19,6 +19,10 @@ public:
     /// The picture file at this asset path at (x, y); the placeholder (and a trace line) when it
     /// cannot be read.
     static std::shared_ptr<plat::Image> file(const std::string& path, float x = 0, float y = 0);
+    /// The picture file at this asset path as pixels to read taps from; none (and a trace line under
+    /// the caller's names) when it cannot be read, so that no tap decodes while the screen still shows.
+    static std::shared_ptr<plat::Bitmap> tapMap(const std::string& path, const char* traceClass,
+                                                const char* traceMethod);
 };
 
 } // namespace kelto
