@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/Configuration.h"
+#include "score/Score.h"
 #include "ui/Picture.h"
 
 namespace kelto {
@@ -41,16 +42,11 @@ void SegmentIndicator::dispose() {
     plat::Sprite::dispose();
 }
 
-int SegmentIndicator::bandOf(int segments) {
-    if (segments <= Configuration::segmentsLevel1) return Configuration::bonusLevel1;
-    if (segments <= Configuration::segmentsLevel2) return Configuration::bonusLevel2;
-    if (segments <= Configuration::segmentsLevel3) return Configuration::bonusLevel3;
-    return Configuration::bonusLevel4;
-}
+int SegmentIndicator::getFakeBonusPoints() const { return Score::determineBonusPoints(displayedSegments); }
 
 void SegmentIndicator::setSegments(int n) {
     for (int i = 0; i < kPips; ++i) allPips[static_cast<std::size_t>(i)]->visible = i < n;
-    hidePips(kFirstPipOfBand[bandOf(n)]);
+    hidePips(kFirstPipOfBand[Score::determineBonusPoints(n)]);
 }
 
 void SegmentIndicator::hidePips(int k) {

@@ -31,8 +31,7 @@ public:
     /// so a kick after a reset always starts it, and a second kick never doubles the pace.
     void kickStart();
     /// The points a kill is worth at the shown count: 1 up to 1 segment, 2 up to 9, 3 up to 13, else 4.
-    int getFakeBonusPoints() const { return bandOf(displayedSegments); }
-    static int bandOf(int segments);
+    int getFakeBonusPoints() const;
     /// Hides pips 0 to k - 1.
     void hidePips(int k);
     /// One step toward the target, the band reported, the next step timed.

@@ -50,10 +50,10 @@ void Score::registerSerialMembers(plat::SerialMembers& m) {
 }
 
 int Score::determineBonusPoints(int segments) {
-    if (segments <= 1) return 1;
-    if (segments <= 9) return 2;
-    if (segments <= 13) return 3;
-    return 4;
+    if (segments <= Configuration::segmentsLevel1) return Configuration::bonusLevel1;
+    if (segments <= Configuration::segmentsLevel2) return Configuration::bonusLevel2;
+    if (segments <= Configuration::segmentsLevel3) return Configuration::bonusLevel3;
+    return Configuration::bonusLevel4;
 }
 
 int Score::getAppropriateSegmentReward() {
