@@ -211,7 +211,7 @@ public:
 protected:
     /// The camera baseline: the sprite's position now.
     void markCameraBaseline();
-    /// Gives the torch up whatever shouldPassTurn says: a hit that moved nothing ends his part.
+    /// Gives the torch up whatever shouldPassTurn says: the thaw of a frozen hero ends his turn.
     void giveUpTorchNow();
     /// After a drowning or running out of moves: the monsters' turns start over, a jump ends, and
     /// with barrier left he is away for a second with the message; false when he has none left.

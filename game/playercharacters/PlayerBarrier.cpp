@@ -107,11 +107,10 @@ void Player::getShoved(int distance, const Actor& attacker) {
 
 void Player::getRocked(Direction direction) {
     auto keep = self();
+    // Where nothing moves him the torch the thrower passed him stays his: the monsters that have not
+    // acted yet wait for his next action (a walk, a bump, or the thaw of a frozen hero) to hand it on.
     if (isFrozen() || inAbominationMode()) {
         SoundManager::play("abomination_nodamage");
-        // Nothing moves him: the torch the thrower passed him goes on at once, so the monsters'
-        // turn goes on instead of waiting for his next tap.
-        giveUpTorchNow();
         return;
     }
     takeDamage(1);
@@ -123,8 +122,6 @@ void Player::getRocked(Direction direction) {
         getPushedByPlayer(direction, 1);
     } else if (getTile() && getTile()->isWater()) {
         makeChecks();
-    } else {
-        giveUpTorchNow();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "monsters/Monster.h"
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
+#include "support/HarnessTurns.h"
 
 using namespace kelto;
 using namespace kelto::test;
@@ -94,33 +95,71 @@ TEST(HeroBarrier, TheCurseFillsAFreeSlotAndHurtsUnlessFrozen) {
     }
 }
 
-TEST(HeroBarrier, AStoneThatMovesNothingHandsTheTurnOnAtOnce) {
+TEST(HeroBarrier, AStoneThatMovesNothingLeavesHimTheTorchUntilHisNextAction) {
+    enum class Next { None, WalkSouthWest, Thaw };
     struct Row {
         const char* name;
         const char* board;
-        bool abomination;
+        std::function<void(Player&)> before;
         int hpAfter;
         const char* after;
+        Next next;   // his action that hands the torch on, when the stone left it with him
     };
     const Row rows[] = {
-        {"blocked on land", ".R .K #", false, 6, ".R .K #"},
-        {"in the Abomination form", ".R .K .", true, 7, ".R .K ."},
-        {"room behind: pushed", ".R .K .", false, 6, ".R . .K"},
+        {"blocked on land", ".R .K #\n. . .", [](Player&) {}, 6, ".R .K #\n. . .", Next::WalkSouthWest},
+        {"in the Abomination form", ".R .K .\n. . .", [](Player& h) { h.becomeAbomination(); }, 7,
+         ".R .K .\n. . .", Next::WalkSouthWest},
+        {"frozen", ".R .K .\n. . .", [](Player& h) { h.freeze(); }, 7, ".R .K* .\n. . .", Next::Thaw},
+        {"room behind: pushed", ".R .K .\n. . .", [](Player&) {}, 6, ".R . .K\n. . .", Next::None},
     };
     for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
         Scenario s(r.board);
         auto hero = s.hero();
         auto thrower = s.at(0, 0);
-        if (r.abomination) hero->becomeAbomination();
+        r.before(*hero);
         s.act(thrower, [&] {
             thrower->passTorch(*hero);
             hero->getRocked(Direction::E);
         });
-        EXPECT_EQ(hero->hp, r.hpAfter) << r.name;
-        EXPECT_EQ(s.board(), Scenario::normalize(r.after)) << r.name;
-        EXPECT_EQ(s.emptied, 1) << r.name << ": the remaining monsters go on";
-        EXPECT_TRUE(s.game().torchHolders.empty()) << r.name;
+        EXPECT_EQ(hero->hp, r.hpAfter);
+        EXPECT_EQ(s.board(), Scenario::normalize(r.after));
+        if (r.next == Next::None) {
+            EXPECT_EQ(s.emptied, 1) << "his push hands the torch on when it ends";
+            continue;
+        }
+        EXPECT_EQ(s.emptied, 0) << "the monsters that have not acted wait";
+        EXPECT_EQ(s.game().torchHolders, std::vector<std::shared_ptr<Actor>>{hero});
+        if (r.next == Next::Thaw) hero->loseTurnToThaw();
+        else tapHero(s, Direction::SW);
+        EXPECT_EQ(s.emptied, 1) << "his next action hands it on";
+        EXPECT_TRUE(s.game().torchHolders.empty());
     }
+}
+
+TEST(HeroBarrier, AfterAStoneThatMovesNothingTheMonstersStillToActWaitForHisNextWalk) {
+    // Gwenny acts first, nearest; her stone finds the hero with a wall behind him. The rat waits.
+    Scenario s(".W .K #\n. . . . . .R");
+    HarnessTurns engine(s);
+    auto hero = s.hero();
+    auto gwenny = std::dynamic_pointer_cast<Monster>(s.at(0, 0));
+    auto rat = s.at(5, 1);
+    gwenny->skill->resetCooldown();
+    engine.fill();
+    s.game().addTorch(hero);
+    s.game().giveUpTorch(hero);   // his turn ends: the monsters' turn starts
+    s.run(1);
+    EXPECT_EQ(hero->hp, 6) << "the stone hit him";
+    EXPECT_EQ(engine.monsterTurns, 1) << "only Gwenny has acted";
+    EXPECT_EQ(s.game().torchHolders, std::vector<std::shared_ptr<Actor>>{hero});
+    EXPECT_EQ(rat->getTile(), s.tile(5, 1));
+
+    hero->handleClick(tap(Direction::SW));
+    s.run(1);
+    EXPECT_EQ(hero->getTile(), s.tile(1, 1));
+    EXPECT_EQ(engine.monsterTurns, 2) << "the rat acts after his walk, Gwenny not again";
+    EXPECT_NE(rat->getTile(), s.tile(5, 1));
+    EXPECT_EQ(engine.turns, 1) << "and the turn closes";
 }
 
 TEST(HeroBarrier, AShoveOnAVortexLetsTheVortexThrowHim) {

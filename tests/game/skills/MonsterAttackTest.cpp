@@ -60,8 +60,9 @@ void attack(Scenario& s, const std::shared_ptr<Monster>& owner, std::optional<Di
 
 TEST(MonsterAttack, EachAttackHitsMovesAndHandsTheTorchOnAsItsKindSays) {
     // Who holds the torch right after the attack, before the owner's rule gives its own up.
-    enum class Torch { StaysWithOwner, HeroWhileHeMoves, HeroGaveItUpAtOnce };
-    const Torch moves = Torch::HeroWhileHeMoves, atOnce = Torch::HeroGaveItUpAtOnce;
+    // A stone that moves nothing leaves the torch with the hero until his next action.
+    enum class Torch { StaysWithOwner, HeroWhileHeMoves, HeroKeepsIt };
+    const Torch moves = Torch::HeroWhileHeMoves, kept = Torch::HeroKeepsIt;
     struct Row {
         const char* name;
         S kind;
@@ -89,9 +90,9 @@ TEST(MonsterAttack, EachAttackHitsMovesAndHandsTheTorchOnAsItsKindSays) {
         {"foxy's rock", S::Foxy_Hurl_Rock, ".R . .K .", 0, {}, ".R . .K .", 6, {}, {"Monster_Throw_Stone"}},
         {"gwenny's rock", S::Gwenny_Hurl_Rock, ".R . .K .", 0, {}, ".R . . .K", 6, {}, {"Monster_Throw_Stone"}, moves},
         {"gwenny's rock, blocked", S::Gwenny_Hurl_Rock, ".R . .K .R", 0, {}, ".R . .K .R", 6, {},
-         {"Monster_Throw_Stone"}, atOnce},
+         {"Monster_Throw_Stone"}, kept},
         {"gwenny's rock at a frozen hero", S::Gwenny_Hurl_Rock, ".R . .K* .", 0, {}, ".R . .K* .", 7, {},
-         {"Monster_Throw_Stone", "abomination_nodamage"}, atOnce},
+         {"Monster_Throw_Stone", "abomination_nodamage"}, kept},
         {"place swap", S::TeleSwap, ". .R . .K", 1, {}, ". .K . .R", 7, {"Trickster magically swaps places with Kelto"},
          {"Rocket", "Laugh"}},
         {"an attack with no move of its own", S::Throw, ".R .K", 0, {}, ".R .K", 7, {}, {}},
@@ -115,8 +116,8 @@ TEST(MonsterAttack, EachAttackHitsMovesAndHandsTheTorchOnAsItsKindSays) {
         EXPECT_TRUE(inOrder(r.sounds, s.sounds())) << ::testing::PrintToString(s.sounds());
         EXPECT_EQ(skill->getRemainingCooldown(), skill->maxCooldown) << "on cooldown after use";
         EXPECT_EQ(ownerHeld, r.torch == Torch::StaysWithOwner);
-        EXPECT_EQ(heroHeld, r.torch == Torch::HeroWhileHeMoves);
-        EXPECT_TRUE(s.game().torchHolders.empty());
+        EXPECT_EQ(heroHeld, r.torch != Torch::StaysWithOwner);
+        EXPECT_EQ(s.game().torchHolders.empty(), r.torch != Torch::HeroKeepsIt);
     }
 }
 
