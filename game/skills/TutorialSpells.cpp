@@ -47,8 +47,10 @@ void FakeSnowball::setAsCurrentSpellOrCast() {
 
 void FakeSnowball::execute(std::optional<Direction> direction, std::optional<TiltedDirection>) {
     auto keep = shared_from_this();
-    // A throw that found no one leaves the lesson where it was: the spell can be chosen and thrown again.
-    if (!throwSnowball(direction) || used) return;
+    if (!direction) return;   // no tap, no throw
+    // Hit or miss ("No targets!"), the throw was made: the praise follows and the lesson goes on.
+    throwSnowball(direction);
+    if (used) return;
     setStart(TextConversations::TutorialCutsceneSpellCasted, Configuration::REQUIRED_DIRECTION,
              DisplayConstants::NEColor);
     used = true;

@@ -79,22 +79,26 @@ TEST(FakeSnowball, TheLessonAsksForANorthEastThrowPraisesItAndIsThenDone) {
     EXPECT_EQ(s.hero()->currentSkill, nullptr);
 }
 
-TEST(FakeSnowball, AThrowThatFindsNoOneLeavesTheLessonWhereItWas) {
+TEST(FakeSnowball, AThrowThatFindsNoOneIsPraisedAllTheSameAndTheSpellIsDone) {
     Scenario s(". . . .\n. . . .\n. . .K .\n. . . .");
     auto fake = std::static_pointer_cast<FakeSnowball>(learnSpell(s, SkillType::FakeSnowball));
     fake->setAsCurrentSpellOrCast();
     endLine(s);
     s.clearLogs();
     requiredTap(s, Direction::NE);
-    EXPECT_EQ(s.messages(), Strings{"No targets!"});
-    EXPECT_FALSE(fake->used);
-    EXPECT_EQ(s.services.conversation, nullptr) << "no praise for a miss";
-    EXPECT_EQ(s.services.count("setConversation"), 0);
-    // The lesson can be taken again from the start.
-    fake->setAsCurrentSpellOrCast();
-    expectLine(s, TextConversations::TutorialCutsceneStartedCasting, Configuration::REQUIRED_DIRECTION,
+    EXPECT_EQ(s.messages(), Strings{"No targets!"}) << "the real throw was cancelled";
+    EXPECT_EQ(s.hero()->currentSkill, nullptr);
+    expectLine(s, TextConversations::TutorialCutsceneSpellCasted, Configuration::REQUIRED_DIRECTION,
                DisplayConstants::NEColor);
-    EXPECT_EQ(s.hero()->currentSkill, fake);
+    EXPECT_EQ(s.services.count("setConversation"), 1) << "the praise takes the mode at once";
+    EXPECT_EQ(Registry::inputMode, Configuration::REQUIRED_DIRECTION) << "the next north-east tap carries the lesson on";
+    EXPECT_TRUE(fake->used);
+    // Done: selecting it again does nothing.
+    endLine(s);
+    s.clearLogs();
+    fake->setAsCurrentSpellOrCast();
+    EXPECT_TRUE(s.services.calls().empty());
+    EXPECT_EQ(s.hero()->currentSkill, nullptr);
 }
 
 TEST(FakeJump, OneLeapToTheTiltedNorthEastAndTheCandyLeavesOnlyItsOwnSlot) {
