@@ -79,6 +79,8 @@ void Actor::setWeightClassObject(std::shared_ptr<WeightClass> object) { weightCl
 
 void Actor::setDeathBehavior(std::shared_ptr<DeathBehavior> behavior) { deathBehavior = std::move(behavior); }
 
+// A loaded actor dies with its own kind's death, not the plain one a bare record would leave it (a
+// summoned monster scores nothing): a resumed game must score as the same game left unsaved would.
 void Actor::restoreDeathBehavior() { deathBehavior = deathBehaviorForKind(actorType, this); }
 
 // ---- Statuses ----

@@ -311,8 +311,9 @@ void Player::PostUnserializeInit() {
     addMovieClip(HeroClips::makeDefault(), "default");
     play("default");
     addMovieClip(HeroClips::makeAbomination(), "abomination");
-    // Reading a record (the title's, or the stored one a capture starts from) must not take the running
-    // game's hero away: the resume of a saved game names its hero itself.
+    // Registry's player is left alone: reading a record (at the title, or the stored one a capture starts
+    // from) must not replace the hero of the game that runs. The resume of a saved game (loadGame) names
+    // its hero itself.
     currentSkill.reset();
     // A damaged record may hold no spell in a slot of the list.
     std::erase(skillArray, nullptr);

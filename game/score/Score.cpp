@@ -45,6 +45,8 @@ void Score::registerSerialMembers(plat::SerialMembers& m) {
         .add("hasAchieved25Percent", hasAchieved25Percent)
         .add("hasAchieved50Percent", hasAchieved50Percent)
         .add("hasAchieved75Percent", hasAchieved75Percent)
+        // Appended and optional, under the same save-format version: a new version would wipe every
+        // player's game in progress on upgrade, and a record written before it reads 0 here.
         .optionalFromHere()
         .add("killsOnThisLevel", killsOnThisLevel);
 }
