@@ -348,7 +348,8 @@ void PlayModeGenerator::addMonster(ActorType kind, int count) {
 bool PlayModeGenerator::coinFlippedHeads() { return plat::Random::next() > 0.5; }
 
 int PlayModeGenerator::stripEnd(int monsters) {
-    return std::min(kStripFirstColumn + 3 * monsters / 10 + Configuration::baseAmountOfRowsBonus,
+    const int rows = static_cast<int>(Configuration::rowsPerMonster * monsters);
+    return std::min(kStripFirstColumn + rows + Configuration::baseAmountOfRowsBonus,
                     Configuration::levelWidth);
 }
 

@@ -285,7 +285,8 @@ void StoryModeGenerator::addStartingTiles() {
 
 int StoryModeGenerator::stripEnd(int monsterNumber) const {
     const int firstColumn = level->start.ix() + 2;
-    const int end = firstColumn + 3 * std::max(monsterNumber, 0) / 10 + Configuration::baseAmountOfRowsBonus;
+    const int rows = static_cast<int>(Configuration::rowsPerMonster * std::max(monsterNumber, 0));
+    const int end = firstColumn + rows + Configuration::baseAmountOfRowsBonus;
     return std::min({end, kStripEndCap, level->width});
 }
 

@@ -139,7 +139,7 @@ public:
     void upkeep();
     /// The board's turn list: its monsters, slimes to act first, tricksters last, nearest first between.
     void addMonstersToTurnList() override;
-    /// Whether a acts after b: slimes, then the other kinds, then tricksters, each group nearest first.
+    /// Whether a acts before b: slimes, then the other kinds, then tricksters, each group nearest first.
     static bool compareByTypeThenDistance(const Monster& a, const Monster& b);
     /// Tells the hero he is out of moves when every neighbour is blocked and he has neither a ready
     /// spell nor a candy.
