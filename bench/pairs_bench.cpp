@@ -7,7 +7,9 @@
 //   Pair_Busiest:    the same with twenty monsters showing their clips and a HUD of pictures and
 //                    text over the board, against the bare loop of that frame;
 //   Pair_Save:       saving the board record (serialise and durable write), against open, write,
-//                    fsync and close of the same bytes.
+//                    fsync and close of the same bytes, which could leave a torn record;
+//   Pair_SaveDurable: the same save against a bare program taking the same durable steps with the
+//                    same bytes: temporary file, fsync, rename, fsync of the folder.
 //
 // Each pair is `<Pair>/game` and `<Pair>/bare`. Beside them, BoardViewScrolling times the board
 // view while the camera moves, and SaveParts the two halves of a save. With KELTO_BENCH_WINDOWED
@@ -253,8 +255,25 @@ std::string saveFolder() {
     return dir;
 }
 
-/// What a save benchmark times: the game's save, its two parts, or the bare durable write.
-enum class SaveWork { Game, Bare, SerialiseOnly, StoreOnly };
+/// What a save benchmark times: the game's save, its two parts, one bare fsync'd write, or the bare
+/// program of the game's durable steps.
+enum class SaveWork { Game, Bare, BareDurable, SerialiseOnly, StoreOnly };
+
+/// Temporary file, write, fsync, close, rename over the file, fsync of the folder: the steps that make
+/// a write durable and never torn, with nothing of ours in between.
+bool durableWrite(const std::string& folder, const std::string& file, const std::string& text) {
+    const std::string temp = file + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = dir >= 0 && ::fsync(dir) == 0 && ok;
+    if (dir >= 0) ::close(dir);
+    return ok;
+}
 
 void saveRun(benchmark::State& state, SaveWork work) {
     if (!dataReady()) return state.SkipWithError("no generated atlases or no headless runtime");
@@ -285,6 +304,9 @@ void saveRun(benchmark::State& state, SaveWork work) {
             if (fd >= 0) ok = ::close(fd) == 0 && ok;
             break;
         }
+        case SaveWork::BareDurable:
+            ok = durableWrite(saveFolder(), file, text);
+            break;
         }
         if (!ok) state.SkipWithError("the save failed");
     }
@@ -295,6 +317,7 @@ void saveRun(benchmark::State& state, SaveWork work) {
 }
 
 void Pair_Save(benchmark::State& state, SaveWork work) { saveRun(state, work); }
+void Pair_SaveDurable(benchmark::State& state, SaveWork work) { saveRun(state, work); }
 // Where a save's time goes: serialising the record, and the store's durable write of it.
 void SaveParts(benchmark::State& state, SaveWork work) { saveRun(state, work); }
 
@@ -305,6 +328,8 @@ BENCHMARK_CAPTURE(Pair_Busiest, bare, true)->Unit(benchmark::kMillisecond);
 // A save waits on the disk: wall time is what the player waits.
 BENCHMARK_CAPTURE(Pair_Save, game, SaveWork::Game)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Pair_Save, bare, SaveWork::Bare)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Pair_SaveDurable, game, SaveWork::Game)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Pair_SaveDurable, bare, SaveWork::BareDurable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(SaveParts, serialise, SaveWork::SerialiseOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(SaveParts, store, SaveWork::StoreOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
