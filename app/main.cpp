@@ -11,6 +11,7 @@
 #include "plat/Assets.h"
 #include "plat/LaunchClock.h"
 #include "plat/Runtime.h"
+#include "plat/Storage.h"
 #include "shell/Main.h"
 #include "shell/Startup.h"
 #include "states/TitleState.h"
@@ -32,7 +33,7 @@ void printHelp() {
         "  KELTO_DATA_DIR      the game data folder, as --data (which wins over it)\n"
         "  SDL_VIDEODRIVER     dummy runs the game without a window\n"
         "Saves are kept in $XDG_DATA_HOME/Kelto/Kelto/ (by default ~/.local/share/Kelto/Kelto/), one\n"
-        "<store>.store file each.\n");
+        "<store>.store file each. One copy of the game runs on a saves folder at a time.\n");
 }
 
 constexpr int kMinWidth = 160, kMinHeight = 240, kMaxSide = 8192;
@@ -97,6 +98,15 @@ int main(int argc, char** argv) {
                          dataDir.c_str(), essential.c_str());
             return 1;
         }
+    }
+    // One game per saves folder: a second copy's saves would cross the first one's.
+    const std::string saves = plat::LocalStore::defaultFolder();
+    const plat::StoreFolderLock savesLock(saves);
+    if (savesLock.heldElsewhere()) {
+        const std::string who = savesLock.holder() > 0 ? " (process " + std::to_string(savesLock.holder()) + ")" : "";
+        std::fprintf(stderr, "kelto: the game is already running on the saves folder %s%s; close that copy first\n",
+                     saves.c_str(), who.c_str());
+        return 1;
     }
     auto& runtime = plat::Runtime::get();
     if (!runtime.init(cfg)) {

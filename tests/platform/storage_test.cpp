@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "plat/Services.h"
@@ -50,6 +54,28 @@ std::string fileText(const fs::path& p) {
     return s.str();
 }
 
+/// The temporary file a writing process uses for a store.
+std::string tempName(const std::string& store, long pid = ::getpid()) {
+    return store + ".store." + std::to_string(pid) + ".tmp";
+}
+
+/// Runs `child` in a forked process and answers its exit status (-1 when it did not exit normally).
+int inChild(const std::function<int()>& child) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(child());
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+/// The id of a process that has just ended (its id is free again).
+long deadProcess() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
 } // namespace
 
 TEST_F(FileStores, RoundTripOverwriteAndErase) {
@@ -82,21 +108,104 @@ TEST_F(FileStores, WriteCutHalfWayLeavesTheOldTextIntact) {
     EXPECT_EQ(LocalStore::lastStatus(), StoreStatus::Error);
     plat::setStoreWriteCutForTest(std::nullopt);
     // The half-written temporary file is there, as after a crash, and is ignored.
-    EXPECT_TRUE(fs::exists(dir_ / "KELTO_SAVE.store.tmp"));
-    EXPECT_EQ(fileText(dir_ / "KELTO_SAVE.store.tmp"), "new t");
+    EXPECT_TRUE(fs::exists(dir_ / tempName("KELTO_SAVE")));
+    EXPECT_EQ(fileText(dir_ / tempName("KELTO_SAVE")), "new t");
     EXPECT_EQ(LocalStore::load("KELTO_SAVE"), "old text that must survive");
     // The next write goes through over the leftover.
     ASSERT_TRUE(LocalStore::write("KELTO_SAVE", "newer"));
     EXPECT_EQ(LocalStore::load("KELTO_SAVE"), "newer");
-    EXPECT_FALSE(fs::exists(dir_ / "KELTO_SAVE.store.tmp"));
+    EXPECT_FALSE(fs::exists(dir_ / tempName("KELTO_SAVE")));
+}
+
+TEST_F(FileStores, AShorterWriteOverALongerLeftoverReadsBackAsTheNewTextAlone) {
+    plat::setStoreWriteCutForTest(30);
+    EXPECT_FALSE(LocalStore::write("KELTOGAMEPROGRESS", "a long text cut off by a crash in mid-write"));
+    plat::setStoreWriteCutForTest(std::nullopt);
+    ASSERT_EQ(fileText(dir_ / tempName("KELTOGAMEPROGRESS")).size(), 30u);
+    ASSERT_TRUE(LocalStore::write("KELTOGAMEPROGRESS", "short"));
+    EXPECT_EQ(LocalStore::load("KELTOGAMEPROGRESS"), "short");
+}
+
+// Another process writes the same store while this one is in the middle of its write (its temporary
+// file open, nothing written yet): each store read back is one writer's text whole, never one's
+// bytes over the other's.
+TEST_F(FileStores, ASecondWriterInTheMiddleOfAWriteNeverTearsTheStore) {
+    const std::string mine = "this process's record";
+    const std::string theirs = "the other process's record, longer than this one's: " + std::string(200, 'x');
+    int child = -2;
+    plat::setStoreWriteHookForTest(
+        [&] { child = inChild([&] { return LocalStore::write("KELTOGAMEPROGRESS", theirs) ? 0 : 1; }); });
+    EXPECT_TRUE(LocalStore::write("KELTOGAMEPROGRESS", mine));
+    EXPECT_EQ(child, 0) << "the other writer's own write went through";
+    EXPECT_EQ(LocalStore::load("KELTOGAMEPROGRESS"), mine) << "the last rename wins, whole";
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename(), "KELTOGAMEPROGRESS.store") << "no temporary file is left";
+}
+
+TEST_F(FileStores, OneLockPerFolderAndNoneAcrossFolders) {
+    auto first = std::make_unique<plat::StoreFolderLock>(dir_.string());
+    EXPECT_FALSE(first->heldElsewhere());
+    EXPECT_TRUE(fs::exists(dir_ / "kelto.lock")) << "the folder is made with its lock";
+    {
+        plat::StoreFolderLock second(dir_.string());
+        EXPECT_TRUE(second.heldElsewhere());
+        EXPECT_EQ(second.holder(), ::getpid());
+        plat::StoreFolderLock elsewhere((dir_ / "another_saves_folder").string());
+        EXPECT_FALSE(elsewhere.heldElsewhere()) << "copies on separate folders run side by side";
+    }
+    EXPECT_EQ(inChild([&] { return plat::StoreFolderLock(dir_.string()).heldElsewhere() ? 0 : 1; }), 0)
+        << "another process is refused too";
+    first.reset();
+    EXPECT_FALSE(plat::StoreFolderLock(dir_.string()).heldElsewhere()) << "released with its holder";
+}
+
+TEST_F(FileStores, TheLockOfAKilledProcessNeverBlocks) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        plat::StoreFolderLock held(dir_.string());
+        const char c = held.heldElsewhere() ? 'n' : 'y';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(1);
+        ::pause();   // killed while it holds the folder
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    EXPECT_TRUE(plat::StoreFolderLock(dir_.string()).heldElsewhere());
+    EXPECT_EQ(plat::StoreFolderLock(dir_.string()).holder(), pid);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_TRUE(fs::exists(dir_ / "kelto.lock")) << "the dead holder's lock file stays behind";
+    plat::StoreFolderLock after(dir_.string());
+    EXPECT_FALSE(after.heldElsewhere());
+    EXPECT_EQ(after.holder(), ::getpid());
+}
+
+TEST_F(FileStores, TakingTheFolderRemovesOnlyTheTemporaryFilesOfWritersThatAreGone) {
+    fs::create_directories(dir_);
+    const long dead = deadProcess();
+    const std::vector<std::string> gone = {tempName("KELTOGAMEPROGRESS", dead), tempName("METAGAMEINFORMATION", dead)};
+    const std::vector<std::string> kept = {tempName("KELTOGAMEPROGRESS", 1),   // a live process's write
+                                           tempName("KELTO_SAVE"), "KELTO_SAVE.store", "notes.tmp",
+                                           "KELTO_SAVE.store.12ab.tmp"};
+    for (const auto& name : gone) std::ofstream(dir_ / name) << "half";
+    for (const auto& name : kept) std::ofstream(dir_ / name) << "whole";
+    plat::StoreFolderLock lock(dir_.string());
+    for (const auto& name : gone) EXPECT_FALSE(fs::exists(dir_ / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
 }
 
 TEST_F(FileStores, WriteThatCannotMakeItsTemporaryFileFailsAndKeepsTheOldText) {
     ASSERT_TRUE(LocalStore::write("KELTOVERSIONING", "v1"));
     // A folder in the temporary file's place makes the write fail before the rename.
-    fs::create_directory(dir_ / "KELTOVERSIONING.store.tmp");
+    fs::create_directory(dir_ / tempName("KELTOVERSIONING"));
     EXPECT_FALSE(LocalStore::write("KELTOVERSIONING", "v2"));
     EXPECT_TRUE(traced("Error occurred: "));
+    EXPECT_EQ(LocalStore::lastWriteErrno(), EISDIR) << "the reason is kept for the player's message";
     EXPECT_EQ(LocalStore::load("KELTOVERSIONING"), "v1");
 }
 
