@@ -6,10 +6,14 @@
 // resigned from that menu during the ending's last lines.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "LaterStoryFixture.h"
+#include "../monsters/MonsterSupport.h"
 #include "generation/LevelBossFightCreator.h"
 #include "generation/LevelEndingCreator.h"
 #include "monsters/Argo.h"
+#include "terrain/Portal.h"
 #include "states/CreditsState.h"
 #include "states/MenuState.h"
 #include "states/GameEndStates.h"
@@ -79,6 +83,43 @@ TEST_F(BossFightTest, TheOpeningFadesInPansToQuillshAndBackExactlyThenHandsTheFi
     for (const auto& cover : argo->covers) EXPECT_FALSE(cover->isOnPortal()) << "pushed off their portals";
     EXPECT_EQ(SoundManager::getCurrentlyPlayingMusic(), "finalboss.mp3");
     EXPECT_TRUE(game().hud->active);
+}
+
+TEST_F(BossFightTest, TheThroneRoomHoldsItsFourFlamesAndACoverOfEachColourOnItsPortal) {
+    const std::set<std::pair<int, int>> flames = {{4, 5}, {10, 7}, {9, 12}, {13, 11}};
+    for (int x = 0; x < board().width; ++x)
+        for (int y = 0; y < board().height; ++y)
+            EXPECT_EQ(at(x, y)->hasFlame(), flames.count({x, y}) == 1) << x << "," << y;
+
+    struct Row {
+        IntPoint portal;
+        const char* colour;
+        IntPoint offPortal;
+    };
+    const Row rows[] = {{{6, 8}, "cover_purple", {5, 8}}, {{11, 8}, "cover_blue", {12, 8}},
+                        {{10, 11}, "cover_red", {10, 12}}};
+    const auto argo = script().argo;
+    ASSERT_TRUE(argo);
+    ASSERT_EQ(argo->covers.size(), 3u);
+    ASSERT_EQ(argo->portals.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Row& r = rows[i];
+        SCOPED_TRACE(r.colour);
+        const auto cover = std::dynamic_pointer_cast<Cover>(actorOn(r.portal.ix(), r.portal.iy()));
+        ASSERT_TRUE(cover);
+        EXPECT_EQ(argo->covers[i], cover) << "the boss holds the covers in the portals' order";
+        EXPECT_EQ(cover->currentClip, "colorPillar");
+        EXPECT_EQ(clipName(*cover, "colorPillar"), r.colour);
+        EXPECT_EQ(cover->offset, IntPoint(0, -10));
+        ASSERT_TRUE(cover->portal);
+        EXPECT_EQ(cover->portal->getCoordinates(), r.portal) << "its own portal lies under it";
+        EXPECT_EQ(argo->portals[i], cover->portal);
+    }
+    toTheFight();
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(rows[i].colour);
+        EXPECT_EQ(argo->covers[i]->getCoordinates(), rows[i].offPortal) << "pushed off to its own tile";
+    }
 }
 
 TEST_F(BossFightTest, TheBossDeathRunsTheLastStepOnceAndLeadsWhiteIntoTheEnding) {
@@ -190,6 +231,31 @@ TEST_F(EndingTest, TheCourtSceneWalksItsHeroAndOpensTheCreditsSeventyFourSeconds
     EXPECT_FALSE(game().parent()) << "the credits replaced the game";
     EXPECT_FALSE(game().initialized()) << "and the game is torn down";
     EXPECT_TRUE(rootQuads().empty());
+}
+
+TEST_F(EndingTest, TheCourtStandsInItsPlacesAndItsColouredPillarsAreSortedWithTheCastByRow) {
+    const std::pair<IntPoint, ActorType> cast[] = {
+        {{6, 7}, ActorType::Jester},  {{10, 7}, ActorType::Jester},      {{8, 7}, ActorType::King},
+        {{11, 10}, ActorType::Chaunko}, {{7, 9}, ActorType::QuillshActor}, {{4, 4}, ActorType::Pillar},
+        {{9, 4}, ActorType::Pillar},  {{9, 14}, ActorType::Pillar},      {{14, 14}, ActorType::Pillar},
+        {{6, 8}, ActorType::Pillar},  {{11, 8}, ActorType::Pillar},      {{10, 11}, ActorType::Pillar}};
+    for (const auto& [p, kind] : cast) {
+        const auto actor = actorOn(p.ix(), p.iy());
+        ASSERT_TRUE(actor) << p.ix() << "," << p.iy();
+        EXPECT_EQ(actor->actorType, kind) << p.ix() << "," << p.iy();
+    }
+    EXPECT_EQ(actorOn(7, 9)->currentClip, "staffless") << "Quillsh has given his staff away";
+
+    const std::pair<IntPoint, const char*> pillars[] = {
+        {{6, 8}, "cover_blue"}, {{11, 8}, "cover_red"}, {{10, 11}, "cover_purple"}};
+    for (const auto& [p, colour] : pillars) {
+        SCOPED_TRACE(colour);
+        const auto pillar = actorOn(p.ix(), p.iy());
+        EXPECT_EQ(pillar->currentClip, "colorPillar");
+        EXPECT_EQ(clipName(*pillar, "colorPillar"), colour);
+        EXPECT_EQ(pillar->offset, IntPoint(0, -10));
+        EXPECT_DOUBLE_EQ(pillar->getDisplayOrderValue(), 0.5) << "at the actors' order";
+    }
 }
 
 TEST_F(EndingTest, AMenuOpenOverTheWhiteStaysUntilTheCreditsTakeTheGameAway) {

@@ -4,11 +4,13 @@
 // the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "StoryFixture.h"
 #include "core/Utils.h"
 #include "terrain/Scroll.h"
+#include "world/Conversation.h"
 
 namespace kelto::test {
 namespace {
@@ -94,6 +96,35 @@ TEST_F(StoryTest, GeneratedLevelsKeepTheStartAndTheFirstStripColumnsClearAndThei
     for (int index = 5; index <= 9; ++index) {
         EXPECT_GT(levelsWithANote[index], kSeeds / 4) << "index " << index << ": about 60 % of the levels";
         EXPECT_LT(levelsWithANote[index], kSeeds * 9 / 10) << "index " << index;
+    }
+}
+
+/// The texts of a conversation's lines, in order.
+std::vector<std::string> textsOf(const std::vector<Dialogue>& lines) {
+    std::vector<std::string> out;
+    for (const Dialogue& d : lines) out.push_back(d.getText());
+    return out;
+}
+
+TEST_F(StoryTest, EachGeneratedLevelAfterTheFirstEndsTheRunningLinesAndPlaysItsOwnOpening) {
+    using TC = TextConversations;
+    const std::pair<int, const TC::Conversation*> rows[] = {{6, &TC::Level2OpeningCutscene},
+                                                             {7, &TC::Level3OpeningCutscene},
+                                                             {8, &TC::Level4OpeningCutscene},
+                                                             {9, &TC::Level5OpeningCutscene}};
+    for (const auto& [index, lines] : rows) {
+        SCOPED_TRACE(testing::Message() << "index " << index);
+        // A line of the level before is still running; the opening must not be dropped for it.
+        services.conversation = std::make_shared<Conversation>(TC::Level1OpeningCutscene, Configuration::GAME);
+        services.clearCalls();
+        build(index);
+        const auto& calls = services.calls();
+        const auto play = std::find(calls.begin(), calls.end(), "playConversation conversation");
+        ASSERT_NE(play, calls.end());
+        EXPECT_NE(std::find(calls.begin(), play, "endConversation"), play) << "the running lines end first";
+        ASSERT_TRUE(services.conversation);
+        EXPECT_EQ(textsOf(services.conversation->lines()), textsOf(*lines));
+        EXPECT_EQ(services.conversation->endingMode(), Configuration::GAME);
     }
 }
 

@@ -82,6 +82,18 @@ protected:
         }
         return Registry::cutscene && Registry::cutscene->index >= command;
     }
+    /// Frames until the running cutscene has moved past the command it is on, at most limit seconds; the
+    /// seconds that took, or -1 when it never moved on. Nothing is tapped, so only a timed command moves.
+    static double secondsOnThisCommand(double limit = 10) {
+        const auto scene = Registry::cutscene;
+        if (!scene) return -1;
+        const int command = scene->index;
+        for (double t = 0; t < limit; t += kFrame) {
+            if (scene->index > command) return t;
+            step(kFrame);
+        }
+        return scene->index > command ? limit : -1;
+    }
     /// The effect sounds played since the audio log was cleared, by name.
     static std::vector<std::string> sounds() {
         std::vector<std::string> out;

@@ -15,6 +15,9 @@
 #include "monsters/ActorFactory.h"
 #include "states/FadeOutState.h"
 #include "terrain/ExitTile.h"
+#include "terrain/Orb.h"
+#include "world/KeltoSortableSprite.h"
+#include "../monsters/MonsterSupport.h"
 
 namespace kelto::test {
 namespace {
@@ -90,6 +93,26 @@ TEST_F(SewerTest, ThePipeSceneRunsFromTheEntranceToTheCavesWithoutATurn) {
     EXPECT_FLOAT_EQ(back.alpha(), 1.0f);
     EXPECT_FLOAT_EQ(back.rotation, 0.0f);
     EXPECT_FLOAT_EQ(back.pivotX, 0.0f);
+}
+
+TEST_F(SewerTest, EachTimedStepOfThePipeSceneWaitsItsOwnTime) {
+    enterThePipeRooms();
+    // Commands counted from 0: the walk to the pipe, the strike, the rumble, the small hole, the fall.
+    const std::pair<int, double> waits[] = {{1, 2.5}, {3, 1.0}, {5, 3.0}, {7, 1.0}, {9, 5.0}};
+    for (const auto& [command, seconds] : waits) {
+        SCOPED_TRACE(testing::Message() << "command " << command);
+        ASSERT_TRUE(runSceneTo(command));
+        ASSERT_EQ(Registry::cutscene->index, command);
+        if (command == 1) {
+            step(1.4);
+            EXPECT_EQ(heroAt(), kSewerEntrance) << "the step to the pipe comes 1.5 s in";
+            step(0.2);
+            EXPECT_EQ(heroAt(), IntPoint(25, 11));
+            EXPECT_NEAR(1.6 + secondsOnThisCommand(), seconds, 0.05);
+        } else {
+            EXPECT_NEAR(secondsOnThisCommand(), seconds, 0.05);
+        }
+    }
 }
 
 TEST_F(SewerTest, TheRumbleShakesUpFirstAndPutsTheBoardBackExactly) {
@@ -200,6 +223,62 @@ protected:
         ASSERT_TRUE(Registry::cutscene);
     }
 };
+
+TEST_F(CaveThroneTest, TheStatueAndTheChamberPictureStandWhereTheyAreDrawn) {
+    const auto statue = actorOn(19, 16);
+    ASSERT_TRUE(statue);
+    EXPECT_EQ(statue, script().statue);
+    EXPECT_TRUE(statue->isOfType(ActorType::Pillar));
+    EXPECT_EQ(statue->currentClip, "toy");
+    EXPECT_EQ(clipName(*statue, "toy"), "caves_argo_statue");
+    EXPECT_DOUBLE_EQ(clipFps(*statue, "toy"), 1.0);
+    const auto& toy = *statue->movieClips->at("toy");
+    EXPECT_EQ(IntPoint(toy.x, toy.y), IntPoint(3, -11)) << "the picture within the statue's sprite";
+    EXPECT_EQ(statue->offset, IntPoint(14, 9));
+    EXPECT_DOUBLE_EQ(statue->getDisplayOrderValue(), 0.6);
+
+    // The chamber: the picture at (274, 474) of the board, in a sprite of order 0.5 on tile (0, 0), which
+    // the board's sort puts over the floor's pictures and under every actor.
+    const auto& layer = *board().spriteBitmap;
+    const auto chamberPicture = script().bg;
+    ASSERT_TRUE(chamberPicture);
+    EXPECT_EQ(IntPoint(chamberPicture->x, chamberPicture->y), IntPoint(274, 474));
+    const auto chamber = dynamic_cast<KeltoSortableSprite*>(chamberPicture->parent());
+    ASSERT_TRUE(chamber);
+    EXPECT_EQ(chamber->parent(), &layer);
+    EXPECT_DOUBLE_EQ(chamber->getDisplayOrderValue(), 0.5);
+    game().sortActorsInDisplayList();
+    const int chamberAt = layer.getChildIndex(chamber);
+    const auto indexOf = [&](const AnimatedObject& o) { return layer.getChildIndex(o.sprite().get()); };
+    EXPECT_LT(indexOf(*at(8, 5)->orb.lock()), chamberAt) << "an orb";
+    EXPECT_LT(indexOf(*at(6, 5)->exitTile.lock()), chamberAt) << "the arrival pad";
+    for (const auto& a : board().listOfActors) {
+        if (a && a->sprite()->parent() == &layer) {
+            EXPECT_GT(indexOf(*a), chamberAt) << name(a->actorType);
+        }
+    }
+}
+
+TEST_F(CaveThroneTest, EachTimedStepOfTheThroneSceneWaitsItsOwnTime) {
+    stepOntoTheTrigger();
+    // Commands counted from 0: the walk to the statue, the throw, the rumble.
+    const std::pair<int, double> waits[] = {{1, 3.0}, {3, 2.5}, {5, 4.0}};
+    for (const auto& [command, seconds] : waits) {
+        SCOPED_TRACE(testing::Message() << "command " << command);
+        ASSERT_TRUE(runSceneTo(command));
+        ASSERT_EQ(Registry::cutscene->index, command);
+        plat::Audio::clearRecorded();
+        if (command == 3) {
+            step(1.4);
+            EXPECT_FALSE(played("Monster_Throw_Stone")) << "the throw comes 1.5 s in";
+            step(0.2);
+            EXPECT_TRUE(played("Monster_Throw_Stone"));
+            EXPECT_NEAR(1.6 + secondsOnThisCommand(), seconds, 0.05);
+        } else {
+            EXPECT_NEAR(secondsOnThisCommand(), seconds, 0.05);
+        }
+    }
+}
 
 TEST_F(CaveThroneTest, TheThroneSceneThrowsTheStatueSummonsTheBossAndOpensTheWayBack) {
     const auto statue = script().statue;

@@ -97,7 +97,6 @@ TEST_F(StoryTest, TheFirstPlayLevelWakesTheHudAndTheSegmentBar) {
     auto& hero = placeHero();
     auto snowball = SkillFactory::newSkill(SkillType::Snowball);
     hero.giveSkill(snowball);
-    snowball->remainingCooldown = 3;
     services.clearCalls();
     build(5);
     const auto& calls = services.calls();
@@ -110,6 +109,29 @@ TEST_F(StoryTest, TheFirstPlayLevelWakesTheHudAndTheSegmentBar) {
     EXPECT_EQ(services.count("giveStoryModeStartingSkills"), 1) << "postCreateLevel's grant";
     EXPECT_TRUE(hero.skillArray.empty()) << "the grant starts by clearing his spells";
     EXPECT_FALSE(called("hideSegmentIndicator"));
+}
+
+TEST_F(StoryTest, TheBossLevelAloneRechargesEverySpellAndFillsTheBarrier) {
+    build(11);
+    auto& hero = placeHero();
+    auto snowball = SkillFactory::newSkill(SkillType::Snowball);
+    auto gale = SkillFactory::newSkill(SkillType::Gale);
+    hero.giveSkill(snowball);
+    hero.giveSkill(gale);
+    struct Row {
+        int index;
+        bool recharged;
+    };
+    for (Row r : {Row{12, false}, Row{13, true}}) {
+        SCOPED_TRACE(r.index);
+        snowball->remainingCooldown = 3;
+        gale->remainingCooldown = 9;
+        hero.hp = 2;
+        build(r.index);
+        EXPECT_EQ(snowball->getRemainingCooldown(), r.recharged ? 0 : 3);
+        EXPECT_EQ(gale->getRemainingCooldown(), r.recharged ? 0 : 9);
+        EXPECT_EQ(hero.hp, r.recharged ? hero.maxHp : 2);
+    }
 }
 
 TEST_F(StoryTest, WithoutTheTutorialsTheOpeningLeadsToTheFirstPlayLevelInOneChange) {

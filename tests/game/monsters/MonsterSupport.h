@@ -72,7 +72,8 @@ inline std::shared_ptr<Actor> reload(Actor& a) {
 }
 
 /// The atlas sequence of the object's clip of that key: the name of its first frame without the
-/// frame number ("Rat" for "Rat0001"); empty when there is no such clip or its frame is in neither atlas.
+/// frame number and the underscore before it ("Rat" for "Rat0001", "cover_blue" for "cover_blue_00"); empty
+/// when there is no such clip or its frame is in neither atlas.
 inline std::string clipName(const KeltoMovieClip& object, const std::string& key) {
     if (!object.movieClips || !object.movieClips->count(key)) return "";
     auto clip = object.movieClips->at(key);
@@ -87,6 +88,7 @@ inline std::string clipName(const KeltoMovieClip& object, const std::string& key
             if (atlas->getTexture(name) == texture) {
                 std::string prefix = name;
                 while (!prefix.empty() && std::isdigit(static_cast<unsigned char>(prefix.back()))) prefix.pop_back();
+                if (prefix.size() < name.size() && !prefix.empty() && prefix.back() == '_') prefix.pop_back();
                 return prefix;
             }
     }
