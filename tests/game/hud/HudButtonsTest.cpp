@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/playercharacters/HeroSupport.h"
+#include "game/skills/SpellSupport.h"
 #include "hud/HudButton.h"
 #include "hud/HudScrollButton.h"
 #include "levels/Level.h"
 #include "skills/Skill.h"
+#include "skills/AirSpells.h"
 #include "skills/SkillFactory.h"
 
 using namespace kelto;
@@ -224,6 +226,29 @@ TEST(HudScrollButton, ATapSwitchesFromTheArmedSpellOrCancelsItsOwnCandy) {
     b->click();
     EXPECT_EQ(s.services.count("stopCasting"), 1);
     EXPECT_FALSE(b->cancelButton->visible);
+}
+
+TEST(HudScrollButton, ATapWhileAJumpIsUnderWayIsRefusedAndTheJumpGoesOn) {
+    Scenario s(". . . . .\n"
+               ". . .v . .\n"
+               ". .K . . .");
+    auto hero = s.hero();
+    auto jump = std::static_pointer_cast<JumpSkill>(learnSpell(s, SkillType::Jump));
+    jump->setAsCurrentSpellOrCast();
+    tapWith(s, Direction::NE, TiltedDirection::TNE);   // the first leap: the jump can no longer be cancelled
+    ASSERT_FALSE(jump->isFirstJump);
+    auto candy = SkillFactory::newSkill(SkillType::Flames);
+    hero->acquireScroll(candy);
+    auto b = candyButtonFor(candy);
+    s.services.clearCalls();
+
+    b->click();
+    EXPECT_EQ(messages(s.services), (Strings{"\"Complete the jump!\"", "\"Haven't finished using your current skill\""}));
+    EXPECT_EQ(hero->currentSkill, jump) << "the jump stays armed";
+    EXPECT_TRUE(jump->isBeingCast());
+    EXPECT_FALSE(candy->isBeingCast());
+    EXPECT_FALSE(b->cancelButton->visible) << "the candy is not armed";
+    EXPECT_EQ(s.services.count("stopCasting"), 0);
 }
 
 TEST(HudScrollButton, ItActsWhateverTheHudTheModeOrTheFrost) {

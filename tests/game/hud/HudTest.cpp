@@ -14,6 +14,7 @@
 #include "hud/Portrait.h"
 #include "hud/SegmentIndicator.h"
 #include "levels/Generator.h"
+#include "monsters/ActorFactory.h"
 #include "plat/Assets.h"
 #include "score/Score.h"
 #include "skills/Skill.h"
@@ -271,6 +272,40 @@ TEST_F(HudGame, TheRouterByModePieceActivityAndFrost) {
             EXPECT_FALSE(hero().isFrozen());
         }
         if (auto menu = std::dynamic_pointer_cast<MenuState>(Registry::currentState)) menu->exit();
+    }
+}
+
+TEST_F(HudGame, EveryBoardTouchButAClickThroughAsksWhetherTheHeroIsOutOfMoves) {
+    // The hero walled in by pillars, with no spell and no candy: a touch moves nothing, so only the
+    // HUD's own check after it can find him out of moves.
+    struct Row {
+        int mode;
+        bool active;
+        bool checked;
+    };
+    const Row rows[] = {{C::GAME, true, true},          {C::REQUIRED_HUD, true, true},
+                        {C::ADVANCE_AUTOMATIC, true, true}, {C::CUTSCENE, true, false},
+                        {C::ADVANCE_CUTSCENE, true, false}, {C::GAME, false, false}};
+    const std::string outOfMoves = "No moves. Lose 1 Barrier and return to start.";
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "mode " << r.mode << " active " << r.active);
+        KeltoProgressManager::getInstance().resetForTest();
+        start(C::NORMAL);
+        ASSERT_TRUE(settle());
+        run(14);
+        emptyHanded();
+        for (Direction d : kAllDirections) {
+            const auto next = TileLocator::newTileInDirection(d, hero().getTile());
+            if (next && next->isWalkable() && next->isActorFree()) ActorFactory::newActor(ActorType::Pillar, next);
+        }
+        Registry::inputMode = r.mode;
+        if (!r.active) hud().becomeInactive();
+        const int hp = hero().hp;
+        const auto logBefore = game().textLogRecord;
+        tapToward(Direction::E);
+        settle(5);
+        EXPECT_EQ(hero().hp, r.checked ? hp - 1 : hp);
+        EXPECT_EQ(countIn(game().textLogRecord, outOfMoves) - countIn(logBefore, outOfMoves), r.checked ? 1 : 0);
     }
 }
 
