@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "playercharacters/Player.h"
@@ -19,7 +21,7 @@ int abominationTurns(const Player& hero) {
     return hero.inAbominationMode() ? std::max(0, hero.getAbominationDuration()) : 0;
 }
 
-std::string digit(int n) { return "0" + std::to_string(n); }
+std::string digit(int n) { return fmt::format("0{}", n); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "save/MetaGameManager.h"
 
+#include <fmt/format.h>
+
 #include "plat/Services.h"
 #include "save/RecordStore.h"
 
@@ -27,7 +29,7 @@ std::string MetaGameManager::freeDamagedStore() const {
     // that exists, even one that cannot be read, is never written over.
     FileIO& io = FileIO::getInstance();
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-        const std::string name = sharedObjectName + "_DAMAGED" + (n == 1 ? "" : "_" + std::to_string(n));
+        const std::string name = n == 1 ? sharedObjectName + "_DAMAGED" : fmt::format("{}_DAMAGED_{}", sharedObjectName, n);
         if (!io.loadSharedObject(name) && !io.lastLoadFailed()) return name;
     }
     return "";

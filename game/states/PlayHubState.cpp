@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "config/Configuration.h"
 #include "config/Stage.h"
 #include "core/Registry.h"
@@ -190,7 +192,7 @@ void PlayHubState::levelDownAnimation() {
 void PlayHubState::activateNewXPText() {
     const bool gain = xpGained > 0;
     changeText->setColor(gain ? kGainColor : kLossColor);
-    changeText->setText(gain ? "+" + std::to_string(xpGained) : std::to_string(xpGained));
+    changeText->setText(gain ? fmt::format("+{}", xpGained) : std::to_string(xpGained));
     changeText->y = kChangeTextStartY;
     changeText->setAlpha(1);
     changeText->visible = true;
