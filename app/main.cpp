@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "assets/AssetNames.h"
 #include "core/Registry.h"
 #include "plat/Assets.h"
 #include "plat/LaunchClock.h"
 #include "plat/Runtime.h"
 #include "plat/Storage.h"
+#include "shell/GameDataCheck.h"
 #include "shell/Main.h"
 #include "shell/Startup.h"
 #include "states/TitleState.h"
@@ -89,15 +89,10 @@ int main(int argc, char** argv) {
         }
     }
     plat::Assets::setRoot(dataDir);
-    namespace an = kelto::assetnames;
-    for (const std::string_view name : {an::kWallAtlasPng, an::kCharAtlasPng, an::kFontXml}) {
-        const std::string essential(name);
-        if (!plat::Assets::exists(essential)) {
-            std::fprintf(stderr, "kelto: the game data in '%s' is incomplete ('%s' is missing); build it with "
-                                 "scripts/play or point --data at a built gamedata folder\n",
-                         dataDir.c_str(), essential.c_str());
-            return 1;
-        }
+    // Every data file is looked at before the window opens: a missing or damaged one ends here.
+    if (const auto problems = kelto::GameDataCheck::problems(); !problems.empty()) {
+        std::fprintf(stderr, "%s\n", kelto::GameDataCheck::message(dataDir, problems).c_str());
+        return 1;
     }
     // One game per saves folder: a second copy's saves would cross the first one's.
     const std::string saves = plat::LocalStore::defaultFolder();

@@ -300,6 +300,23 @@ inline constexpr std::string_view kMusic[] = {
     "staffroll.mp3", "gameover.mp3", "lose.mp3",
 };
 
+/// The file of a sound effect and of a music track.
+inline std::string soundFile(std::string_view name) { return "assets/sound/" + std::string(name) + ".wav"; }
+inline std::string musicFile(std::string_view track) { return "assets/music/" + std::string(track); }
+
+/// What a data file holds, which decides how it is checked before the game starts.
+enum class FileKind { Picture, Xml, VectorFont, Sound, Music };
+
+/// Calls f(path, kind) for every data file the game reads or opens, by its path under the data folder.
+template <class F>
+void forEachDataFile(F&& f) {
+    for (std::string_view p : kPictureFiles) f(std::string(p), FileKind::Picture);
+    for (std::string_view p : kOtherFiles)
+        f(std::string(p), p.ends_with(".ttf") ? FileKind::VectorFont : FileKind::Xml);
+    for (std::string_view n : kSounds) f(soundFile(n), FileKind::Sound);
+    for (std::string_view t : kMusic) f(musicFile(t), FileKind::Music);
+}
+
 /// Stage geometry shared by the colour maps and the HUD art.
 inline constexpr int kStageWidth = 320;
 inline constexpr int kStageHeight = 480;

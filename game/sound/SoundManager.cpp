@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/AssetNames.h"
 #include "config/Configuration.h"
 #include "plat/Audio.h"
 #include "plat/Services.h"
@@ -34,7 +35,7 @@ void SoundManager::resetForTest() {
 
 void SoundManager::play(SoundName name) {
     if (soundIsMuted()) return;
-    plat::Audio::backend().playEffect(std::string("assets/sound/") + name.c_str() + ".wav", effectsVolume_);
+    plat::Audio::backend().playEffect(assetnames::soundFile(name.c_str()), effectsVolume_);
 }
 
 void SoundManager::playMusic(const std::string& track) {
@@ -44,7 +45,7 @@ void SoundManager::playMusic(const std::string& track) {
     if (musicIsMuted()) return;
     stopMusic();
     if (track.empty()) return;   // nothing asked for yet: there is no file to start
-    plat::Audio::backend().playMusic("assets/music/" + track, kMusicLoops, musicVolume_);
+    plat::Audio::backend().playMusic(assetnames::musicFile(track), kMusicLoops, musicVolume_);
     musicOn_ = true;
 }
 
