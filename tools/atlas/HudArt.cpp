@@ -20,7 +20,7 @@ constexpr uint32_t kInk = 0x1B1426;
 
 // The frame's bars: the HUD frame is 320 x 568 and placed 44 above the
 // stage, so stage y maps to frame y + 44.
-constexpr double kTopBarBottom = 44 + 80;     // under the dialogue strip
+constexpr double kTopBarBottom = 44 + 80;     // under the dialogue strip and the tap-to-continue sign
 constexpr double kBottomBarTop = 44 + 372;    // top of the spell tray
 
 void trayShape(cairo_t* cr) {
@@ -52,19 +52,47 @@ void paintHudBack(cairo_t* cr) {
     }
 }
 
+// The barrier orb's disc (the HUD places the 42-point orb at stage (139, 60)) and the
+// tap-to-continue picture (stage (10, 62), 128 x 18): the front frame lies over the
+// orb and beside the sign, and draws nothing on either.
+constexpr double kOrbCentreX = 139 + 21, kOrbCentreY = 44 + 60 + 21;
+constexpr double kOrbKeepOut = 22.5;
+constexpr int kTapSignW = 128, kTapSignH = 18;
+constexpr double kTapSignBottom = 44 + 62 + kTapSignH;
+
 void paintHudFront(cairo_t* cr) {
     // A light frame (it takes a grey tint while the HUD is inactive).
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // Lower edge of the dialogue strip with a brass rail.
-    cairo_rectangle(cr, 0, kTopBarBottom - 5, 320, 6);
-    fillVertical(cr, kTopBarBottom - 5, kTopBarBottom + 1, 0xF4DFA6, 0xA8823A);
     cairo_rectangle(cr, 0, 0, 320, 44);
     fillVertical(cr, 0, 44, 0x0A0D1C, 0x141A32);
-    // Dialogue box rim (10, 1, 225 x 70 on the stage).
-    roundedRect(cr, 8, 44 - 1, 229, 74, 8);
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, 320, 568);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, kOrbCentreX, kOrbCentreY, kOrbKeepOut, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Dialogue box rim (10, 1, 225 x 70 on the stage), open at the bottom where the
+    // tap-to-continue sign sits: its sides come down to the rail.
+    const double left = 8, right = 237, top = 43, r = 8;
+    cairo_move_to(cr, left, kTapSignBottom);
+    cairo_line_to(cr, left, top + r);
+    cairo_arc(cr, left + r, top + r, r, M_PI, 1.5 * M_PI);
+    cairo_line_to(cr, right - r, top);
+    cairo_arc(cr, right - r, top + r, r, 1.5 * M_PI, 2 * M_PI);
+    cairo_line_to(cr, right, kTapSignBottom);
     setRgb(cr, kBrass, 0.65);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
+    // Brass rail under the dialogue strip and the sign, parted by the orb.
+    cairo_rectangle(cr, 0, kTopBarBottom, 320, 5);
+    fillVertical(cr, kTopBarBottom, kTopBarBottom + 5, 0xF4DFA6, 0xA8823A);
+    // The rail's cradle under the orb, clear of its rim.
+    cairo_arc(cr, kOrbCentreX, kOrbCentreY, kOrbKeepOut + 1.25, 0, M_PI);
+    setRgb(cr, 0xC9A45A);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
     // Tray rim.
     cairo_move_to(cr, 0, kBottomBarTop + 24);
     cairo_curve_to(cr, 60, kBottomBarTop + 18, 110, kBottomBarTop - 4, 160, kBottomBarTop - 4);
@@ -287,7 +315,7 @@ void paintHud(AtlasBuilder& b) {
     for (const Speaker& s : speakers)
         b.add(s.name, 320 - s.restX, 104, [&](cairo_t* cr, double w, double h) { paintPortrait(cr, w, h, s); });
 
-    b.add("tapToContinue", 140, 18, [](cairo_t* cr, double w, double h) {
+    b.add("tapToContinue", kTapSignW, kTapSignH, [](cairo_t* cr, double w, double h) {
         drawTextCentred(cr, w / 2, h / 2, "tap to continue", TextStyle{Face::SansBold, 12, 0xFFFFFF, kInk, 1.2, 0.5});
     });
     b.add("skipscene_button", geo::kSkipButtonW, geo::kSkipButtonH,

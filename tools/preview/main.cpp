@@ -147,15 +147,16 @@ void previewTheme(const Sheet& wall, const Sheet& chars, const Theme& th, const 
     const char* portraits[] = {"portrait_quillsh", "portrait_argo", "portrait_king", "portrait_foxy", "portrait_brute"};
     const int restX[] = {220, 184, 215, 190, 212};
     chars.draw(cr, portraits[variant % 5], restX[variant % 5], -18);
+    // The orb and the segment pips lie under the front frame, as the HUD stacks them.
+    chars.draw(cr, "hud_healthball_05", 139, 60);
+    for (const char* pip : {"pip_red_00", "pip_blue_00", "pip_blue_01", "pip_blue_02", "pip_grey_00"})
+        chars.draw(cr, pip, 0, 85);
     chars.draw(cr, "hudmain_front", 0, -44);
     TextStyle st{Face::CondensedBold, 19 * 25.0 / 32.0, 0x22CAFF};
     drawText(cr, 12, 20, "Kelto! The barrier fades.", st);
     drawText(cr, 12, 38, "Tap a tile beside you to", st);
     drawText(cr, 12, 56, "walk, or arm a spell first.", st);
     chars.draw(cr, "tapToContinue", 10, 62);
-    chars.draw(cr, "hud_healthball_05", 139, 60);
-    for (const char* pip : {"pip_red_00", "pip_blue_00", "pip_blue_01", "pip_blue_02", "pip_grey_00"})
-        chars.draw(cr, pip, 0, 85);
     chars.draw(cr, "pip_number_2", 21, 102);
     chars.draw(cr, "scorenumber4", 280, 99);
     chars.draw(cr, "scorenumber2", 293, 99);
