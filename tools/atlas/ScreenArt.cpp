@@ -209,11 +209,11 @@ void paintScreens(AtlasBuilder& b) {
         {"custom_hardmodebutton", 200, 44, "HARD", 0xC08A2A},
         {"custom_mastermodebutton", 200, 44, "MASTER", 0xC04A2A},
         {"custom_madnessmodebutton", 200, 44, "MADNESS", 0x9A2A9A},
-        {"menu_resign", 200, 40, "RESIGN", 0x8A3A3A},
-        {"menu_musicbutton", 170, 40, "MUSIC", 0x3A6AD0},
-        {"menu_soundsbutton", 170, 40, "SOUNDS", 0x3A6AD0},
-        {"menu_quickplaybutton", 170, 40, "QUICK PLAY", 0x3A6AD0},
-        {"menu_restart", 200, 40, "RESTART", 0xC08A2A},
+        {"menu_resign", 200, 28, "RESIGN", 0x8A3A3A},
+        {"menu_musicbutton", 166, 40, "MUSIC", 0x3A6AD0},
+        {"menu_soundsbutton", 166, 40, "SOUNDS", 0x3A6AD0},
+        {"menu_quickplaybutton", 166, 40, "QUICK PLAY", 0x3A6AD0},
+        {"menu_restart", 200, 28, "RESTART", 0xC08A2A},
         {"hud_okbutton", 84, 34, "OK", 0x2E9A4A},
         {"help_playtutorial", 214, 23, "PLAY TUTORIAL", 0x2E9A4A},
         {"help_readmanual", 214, 23, "READ MANUAL", 0x3A6AD0},
@@ -230,14 +230,14 @@ void paintScreens(AtlasBuilder& b) {
     const CaptionSpec captions[] = {
         {"hub_rankup", 200, 40, "RANK UP!", 0xFFE060, 26},
         {"hub_customgamelabel", 240, 40, "Custom Game", 0xF4E3B0, 26},
-        {"hud_menulabel", 80, 30, "Menu", 0xF4E3B0, 22},
+        {"hud_menulabel", 58, 30, "Menu", 0xF4E3B0, 22},
         {"help_title", 70, 30, "Help", 0xF4E3B0, 22},
         {"victorylabel", 260, 56, "VICTORY!", 0xFFE060, 40},
         {"placementcompletelabel", 232, 40, "Placement complete", 0xF4E3B0, 24},
         {"failurelabel", 222, 50, "DEFEAT", 0xFF6A6A, 38},
         {"hud_welcomlabel", 200, 34, "Welcome!", 0xF4E3B0, 24},
         {"hud_notelabel", 200, 34, "A Note", 0xF4E3B0, 24},
-        {"recordslabel", 200, 40, "Records", 0xF4E3B0, 28},
+        {"recordslabel", 308, 40, "Records", 0xF4E3B0, 28},
     };
     for (const CaptionSpec& s : captions)
         b.add(s.name, s.w, s.h, [&](cairo_t* cr, double w, double h) { paintCaption(cr, w, h, s.text, s.colour, s.size); });

@@ -113,9 +113,11 @@ void writeLoaderPictures(const std::string& root) {
 void writeHudPictures(const std::string& root) {
     const std::string hud = root + "/assets/pics/hud/";
     {
-        SurfacePtr s = makeSurface(254, 340);
+        // Tall enough that the return button (at 382 to 416 on the menu, the panel at 80) stands
+        // inside its rim.
+        SurfacePtr s = makeSurface(254, 364);
         cairo_t* cr = cairo_create(s.get());
-        panel(cr, 0, 0, 254, 340, 18);
+        panel(cr, 0, 0, 254, 364, 18);
         cairo_destroy(cr);
         writePng(s.get(), hud + "menu_overlay.png");
     }
