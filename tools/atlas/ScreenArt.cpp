@@ -37,7 +37,9 @@ void paintLogo(cairo_t* cr, double w, double h) {
     TextStyle st{Face::SerifBold, 56, 0xF4E3B0, 0x2A1A05, 3.5, 3};
     drawTextCentred(cr, w / 2, h * 0.45, "KELTO", st);
     TextStyle sub{Face::SansBold, 13, 0xAFC8F0, kInk, 1.2, 2};
-    drawTextCentred(cr, w / 2, h * 0.82, "A HEXAGONAL SPELL TACTICS", sub);
+    const std::string subtitle = "A HEXAGONAL SPELL TACTICS GAME";
+    while (textWidth(subtitle, sub) > w - 12 && sub.size > 8) sub.size -= 0.5;
+    drawTextCentred(cr, w / 2, h * 0.82, subtitle, sub);
 }
 
 /// One of the title's two large buttons: an emblem over its label.
