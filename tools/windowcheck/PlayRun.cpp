@@ -1,9 +1,10 @@
 // The play-mode run of the window check: from the title through the placement
-// test, a ranked win with its ladder rise, a ranked and a practice loss, the
-// menu and its help, to a practice game left in level 2 that a second process
-// of the tool resumes. Shortcuts only bring a state closer: the score one kill
-// short of the goal, the hero set beside an exit or beside a monster at the
-// water's edge, his barrier at 1, the ladder's experience near a rise.
+// test (with the barrier orb at four values), a ranked win with its ladder
+// rise, a ranked and a practice loss, the menu and its help, to a practice game
+// left in level 2 that a second process of the tool resumes. Shortcuts only
+// bring a state closer: the score one kill short of the goal, the hero set
+// beside an exit or beside a monster at the water's edge, his barrier at 1 or
+// at a value to show, the ladder's experience near a rise.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 
 #include "Window.h"
 #include "config/Configuration.h"
+#include "hud/HealthBall.h"
 #include "hud/Hud.h"
 #include "hud/HudMenuButon.h"
 #include "levels/Generator.h"
@@ -168,6 +170,8 @@ private:
     bool winByKill();
     void noteStoredGame();
     bool importMatches(const std::string& moment);
+    /// The barrier orb at the values whose lower halves look alike, each after its flash has faded.
+    bool orbMoments();
 };
 
 bool PlayRun::title() {
@@ -320,6 +324,26 @@ bool PlayRun::importMatches(const std::string& moment) {
 }
 
 
+bool PlayRun::orbMoments() {
+    const float a = static_cast<float>(Registry::iOSadjustment);
+    const int before = hero().hp;
+    for (const int barrier : {3, 5, 6, 8}) {
+        hero().hp = barrier;
+        game()->hud->updateHp();
+        w_.step(HealthBall::kFlashSeconds + 0.2);
+        w_.moment("orb-" + std::to_string(barrier), {
+            {"the number in white", {152, 72 + a, 16, 18}, 0xFFFFFF, 8},
+            {"the rim in brass beside the number", {139, 74 + a, 4, 14}, 0xE2C27A, 30},
+            {"the rail's gold left of the orb", {100, 81 + a, 20, 3}, 0xE6CA8C, 24},
+            {"the dark strip above the rail, under the orb's left", {126, 76 + a, 8, 3}, 0x1E2644, 12, true},
+        });
+    }
+    hero().hp = before;
+    game()->hud->updateHp();
+    w_.step(HealthBall::kFlashSeconds + 0.2);
+    return settle(w_);
+}
+
 bool PlayRun::leaveLoss() {
     // The way back to the hub is offered once the dimming is over.
     if (!expect(w_, w_.waitFor([] { return top<GameLostState>() && top<GameLostState>()->exitButton; }, 3),
@@ -369,6 +393,7 @@ void PlayRun::run() {
         {"the hero's blue robe where the camera holds him", {145, 255, 30, 40}, 0x244386, 30},
         {"the menu tab at full light", menuTab, tabGold, 12},
     });
+    if (!orbMoments()) return;
 
     if (!toLevelEnd()) return;
     w_.step(0.5);
@@ -383,11 +408,15 @@ void PlayRun::run() {
     // The menu over level 2, its confirmation and its help.
     if (!openMenu()) return;
     w_.step(0.5);
+    const float adj = static_cast<float>(Registry::iOSadjustment);
     w_.moment("menu", {
         {"the menu's label", {131, 141, 60, 25}, 0xF4E3B0, 16},
         {"the sound's light is on", {MenuState::kLightX, 178, 24, 24}, 0xC8FFB8, 24},
         {"the sounds button in blue", {60, 178, 150, 30}, 0x365596, 24},
-        {"the resign button in red", {60, 393, 150, 30}, 0x693636, 24},
+        {"the resign button in red", {60, 393, 150, 20}, 0x693636, 24},
+        {"the panel between the resign and the return buttons", {130, 379 + adj, 60, 2}, 0x191E2F, 12, true},
+        {"the panel between the return button and the rim", {150, 419 + adj, 20, 14}, 0x191E2F, 12, true},
+        {"the panel's rim below the return button", {150, 436 + adj, 20, 6}, 0xD8B46A, 30},
         {"the HUD under the cover", menuTab, tabCovered, 14},
     });
     w_.click("menu_resign");
