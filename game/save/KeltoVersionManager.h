@@ -12,9 +12,10 @@ class KeltoVersionManager {
 public:
     static KeltoVersionManager& getInstance();
 
-    /// True when the stored version is `currentVersion`. Otherwise (none stored, another one, or an
-    /// unreadable record) runs wipeGameInProgress, then stores `currentVersion` and answers false;
-    /// the lifetime record is never touched.
+    /// True when the stored version is `currentVersion`. Otherwise stores `currentVersion` and answers
+    /// false: when none was stored or a readable record of another version was, wipeGameInProgress
+    /// runs first; a record stored but unreadable is copied to "KELTOVERSIONING_DAMAGED" and wipes
+    /// nothing. The lifetime record is never touched.
     bool Versioning(int currentVersion, const std::function<void()>& wipeGameInProgress);
     bool Load();
     bool Save();

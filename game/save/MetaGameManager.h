@@ -20,8 +20,8 @@ public:
     bool saveMetaGameData();
     /// What the title does before any game: load the stored record or, when none can be loaded, make a
     /// new one and save it at once. A stored text that could not be read is first copied to the store
-    /// "METAGAMEINFORMATION_DAMAGED"; when that copy cannot be made the damaged text is not overwritten
-    /// (the new record lives in memory only).
+    /// "METAGAMEINFORMATION_DAMAGED" (record_store::keepDamagedCopy); when that copy cannot be made the
+    /// damaged text is not overwritten (the new record lives in memory only).
     MetaGameObject& loadOrCreateMetaGameInformation();
 
     std::shared_ptr<MetaGameObject> metaGameInformation;
@@ -29,13 +29,8 @@ public:
 
     void resetForTest() { metaGameInformation.reset(); }
 
-    /// Damaged copies kept at most; past that a damaged record is left in place.
-    static constexpr int kMaxDamagedCopies = 100;
-
 private:
     MetaGameManager() = default;
-    /// The first damaged-copy store that was never written; "" when all are taken.
-    std::string freeDamagedStore() const;
     std::optional<std::string> unreadText_;
 };
 

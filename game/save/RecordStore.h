@@ -10,6 +10,14 @@
 
 namespace kelto::record_store {
 
+/// Damaged copies kept of one store at most; past that a damaged text is not copied.
+constexpr int kMaxDamagedCopies = 100;
+
+/// Keeps a stored text that gives no record beside its store: the first under "<store>_DAMAGED", later
+/// ones numbered from 2 ("<store>_DAMAGED_2", ...), never over a copy already there. The copy's store
+/// name; "" when none could be made (all taken, or the write failed).
+std::string keepDamagedCopy(const std::string& store, const std::string& text);
+
 /// False with no record, when the record writes nothing, or when the store cannot be written.
 template <class R>
 bool save(const std::shared_ptr<R>& record, const std::string& store) {

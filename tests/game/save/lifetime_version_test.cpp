@@ -8,6 +8,21 @@ namespace {
 using LifetimeRecord = SaveTest;
 class VersionCheck : public SaveTest {
 protected:
+    /// Fresh stores holding a lifetime record, a saved play game and the version record text; answers
+    /// the lifetime record's text.
+    std::string storeGameUnderVersion(const std::string& versionText) {
+        stores->texts.clear();
+        KeltoVersionManager::getInstance().resetForTest();
+        KeltoProgressManager::getInstance().resetForTest();
+        MetaGameManager::getInstance().newMetaGameInformation().setXP(333);
+        MetaGameManager::getInstance().saveMetaGameData();
+        auto& progress = KeltoProgressManager::getInstance().newGameProgress();
+        progress.setPlayModeMembers(3, nullptr, 2, nullptr, "gameplay1.mp3");
+        KeltoProgressManager::getInstance().saveGameProgress();
+        KeltoProgressManager::getInstance().resetForTest();
+        stores->texts["KELTOVERSIONING"] = versionText;
+        return stores->texts["METAGAMEINFORMATION"];
+    }
     // The check as the shell runs it: a changed version wipes the game in progress.
     static bool versioning(int version) {
         return KeltoVersionManager::getInstance().Versioning(version,
@@ -223,42 +238,64 @@ TEST_F(VersionCheck, FirstStartStoresTheVersionAndABlankGame) {
 TEST_F(VersionCheck, AnotherVersionWipesTheGameAndKeepsTheLifetimeRecord) {
     struct Case {
         std::string stored;
-        bool same;
+        bool same;    // the answer
+        bool wipes;   // the game in progress is discarded
     };
     const Case cases[] = {
-        {"cKeltoVersionObject:[i18:]", true},
-        {"cKeltoVersionObject:[i17:]", false},
-        {"cKeltoVersionObject:[i19:]", false},
-        {"cKeltoVersionObject:[i18:", false},   // damaged: counts as none stored
-        {"cMetaGameObject:[]", false},
+        {"cKeltoVersionObject:[i18:]", true, false},
+        {"cKeltoVersionObject:[i17:]", false, true},
+        {"cKeltoVersionObject:[i19:]", false, true},
+        // Damaged: no other version, so the game stays, and the damaged text is kept.
+        {"cKeltoVersionObject:[i18:", false, false},
+        {"cMetaGameObject:[]", false, false},
+        {"cKeltoVersionObject:[n]", false, false},   // a record without its number
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        stores->texts.clear();
-        KeltoVersionManager::getInstance().resetForTest();
-        KeltoProgressManager::getInstance().resetForTest();
-        meta().newMetaGameInformation().setXP(333);
-        meta().saveMetaGameData();
-        const std::string lifetime = stores->texts["METAGAMEINFORMATION"];
-        auto& progress = KeltoProgressManager::getInstance().newGameProgress();
-        progress.setPlayModeMembers(3, nullptr, 2, nullptr, "gameplay1.mp3");
-        KeltoProgressManager::getInstance().saveGameProgress();
+        const std::string lifetime = storeGameUnderVersion(c.stored);
         const std::string game = stores->texts["KELTOGAMEPROGRESS"];
-        stores->texts["KELTOVERSIONING"] = c.stored;
         const int writes = stores->writes;
 
         EXPECT_EQ(versioning(18), c.same);
         EXPECT_EQ(stores->texts["METAGAMEINFORMATION"], lifetime);
         if (c.same) {
             EXPECT_EQ(stores->writes, writes) << "nothing is written";
-            EXPECT_EQ(stores->texts["KELTOGAMEPROGRESS"], game);
         } else {
             EXPECT_EQ(stores->texts["KELTOVERSIONING"], "cKeltoVersionObject:[i18:]");
-            KeltoProgressManager::getInstance().resetForTest();
-            ASSERT_TRUE(KeltoProgressManager::getInstance().loadGameProgress());
-            EXPECT_FALSE(KeltoProgressManager::getInstance().hasPlayModeProgress());
+        }
+        EXPECT_EQ(stores->texts.count("KELTOVERSIONING_DAMAGED"), c.same || c.wipes ? 0u : 1u);
+        if (!c.same && !c.wipes) {
+            EXPECT_EQ(stores->texts["KELTOVERSIONING_DAMAGED"], c.stored);
+        }
+        KeltoProgressManager::getInstance().resetForTest();
+        ASSERT_TRUE(KeltoProgressManager::getInstance().loadGameProgress());
+        EXPECT_EQ(KeltoProgressManager::getInstance().hasPlayModeProgress(), !c.wipes);
+        if (!c.wipes) {
+            EXPECT_EQ(stores->texts["KELTOGAMEPROGRESS"], game);
         }
     }
+}
+
+// One byte of the version record changed into any byte that is not a digit (a digit gives another
+// version, read as it stands) never costs the game in progress.
+TEST_F(VersionCheck, NoDamagedByteOfTheVersionRecordWipesTheGame) {
+    const std::string record = "cKeltoVersionObject:[i18:]";
+    int damages = 0;
+    for (std::size_t at = 0; at < record.size(); ++at)
+        for (const char to : {'\0', 'x', ' ', ':', ']', '-', '\xFF'}) {
+            if (record[at] == to) continue;
+            std::string damaged = record;
+            damaged[at] = to;
+            SCOPED_TRACE(damaged);
+            storeGameUnderVersion(damaged);
+            const std::string game = stores->texts["KELTOGAMEPROGRESS"];
+            EXPECT_FALSE(versioning(18));
+            EXPECT_EQ(stores->texts["KELTOGAMEPROGRESS"], game);
+            EXPECT_EQ(stores->texts["KELTOVERSIONING"], record) << "rewritten";
+            EXPECT_EQ(stores->texts["KELTOVERSIONING_DAMAGED"], damaged);
+            ++damages;
+        }
+    EXPECT_EQ(damages, 179);
 }
 
 } // namespace
