@@ -697,6 +697,7 @@ void Actor::checkWallsAndBounce(const std::shared_ptr<Tile>& target, bool tilted
     auto cut = checkForWall(target, tilted, tiltedDirection);
     if (tilted && tiltedDirection && cut == getTile()) {
         const TiltedDirection back = DirectionTool::reverseTiltedDirection(*tiltedDirection);
+        tiltedBounceTurnedBack(back);
         cut = checkForWall(TileLocator::newTileInTiltedDirection(getTile(), back), true, back);
     }
     bounceToTileAndAnimate(cut);

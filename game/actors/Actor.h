@@ -184,6 +184,9 @@ public:
     virtual void bounceMe();
     void checkWallsAndBounce(const std::shared_ptr<Tile>& target, bool tilted = false,
                              std::optional<TiltedDirection> tiltedDirection = std::nullopt);
+    /// A wall right on the way turned a tilted bounce back: it flies the reversed way. The hero's jump
+    /// takes that way, so that a bounce chained to this one goes on along it.
+    virtual void tiltedBounceTurnedBack(TiltedDirection) {}
     /// The last tile before the first wall (or the board's edge) on the way to goal; a missing goal
     /// is looked for bounceDistance tiles along the facing.
     std::shared_ptr<Tile> checkForWall(const std::shared_ptr<Tile>& goal, bool tilted = false,

@@ -154,6 +154,7 @@ public:
     bool isDisabledJump() const { return flagDisabledJump; }
     void bounceMe() override;
     void reverseBounce() override;
+    void tiltedBounceTurnedBack(TiltedDirection reversed) override { jumpDirection = reversed; }
     plat::TweenPtr arcToTile(const std::shared_ptr<Tile>& tile, Direction direction, double duration = -1) override;
     /// Every tile-to-tile animation places his sprite through setXY, so the camera follows exactly.
     plat::TweenPtr animateToTile(const std::shared_ptr<Tile>& tile, double speed = defaultSpeed) override;

@@ -100,6 +100,21 @@ TEST(HeroJump, ASquidThrowsHimBackAndAJellyLaunchesHim) {
     }
 }
 
+TEST(HeroJump, AWallThatTurnsHisBounceBackTurnsHisJumpSoTheNextBounceGoesOnThatWay) {
+    // A wall north-east of him: the bounce along his jump flies back south-west onto a jelly, which
+    // launches him on along the same way.
+    Scenario s(". . # .\n. . .K .\n. .s . .\n. . . .");
+    auto hero = s.hero();
+    hero->jumpDirection = TiltedDirection::TNE;
+    s.act(hero, [&] {
+        hero->getBounced();
+        EXPECT_EQ(hero->jumpDirection, TiltedDirection::TSW);
+        EXPECT_EQ(hero->getTile(), s.tile(1, 2));
+    });
+    EXPECT_EQ(hero->getTile(), s.tile(0, 3)) << "not back to where he started";
+    EXPECT_EQ(s.tile(0, 3)->getActor(), hero);
+}
+
 TEST(HeroJump, TheStepOffOpenWaterEndsTheJumpOnLandWithAVortex) {
     Scenario s(". ~ .\n.K .");
     auto [hero, jump] = leap(s);
