@@ -308,6 +308,8 @@ void Player::registerSerialMembers(plat::SerialMembers& members) {
 
 void Player::PostUnserializeInit() {
     Actor::PostUnserializeInit();
+    // The base gave him his kind's shadow; the form stands on other feet.
+    if (inAbominationMode()) createShadow(Configuration::abominationShadowOffset);
     addMovieClip(HeroClips::makeDefault(), "default");
     play("default");
     addMovieClip(HeroClips::makeAbomination(), "abomination");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "effects/Shadow.h"
 #include "game/playercharacters/HeroSupport.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
@@ -287,6 +288,10 @@ TEST(HeroSaving, InTheAbominationFormAndWhileDrowningHeReadsBackToTheSameText) {
         EXPECT_EQ(Registry::player, nullptr) << r.name << ": reading him back names no running hero";
         EXPECT_EQ(back->currentClip, r.clip) << r.name;
         EXPECT_EQ(back->sprite()->visible, r.visible) << r.name;
+        ASSERT_TRUE(back->shadow && back->shadow->shadow && hero->shadow && hero->shadow->shadow) << r.name;
+        EXPECT_EQ(back->shadow->currentOffset, hero->shadow->currentOffset) << r.name << ": the shadow under his feet";
+        EXPECT_FLOAT_EQ(back->shadow->shadow->x, hero->shadow->shadow->x) << r.name;
+        EXPECT_FLOAT_EQ(back->shadow->shadow->y, hero->shadow->shadow->y) << r.name;
         EXPECT_EQ(back->getAbominationDuration(), hero->getAbominationDuration()) << r.name;
         EXPECT_EQ(back->isDrowning(), hero->isDrowning()) << r.name;
         ASSERT_EQ(back->skillArray.size(), 1u) << r.name;
