@@ -781,7 +781,7 @@ const TC::Conversation TC::ChaunkoBumped = {
 };
 
 const TC::Conversation TC::ChaseChaunkoBumped = {
-    chaunko("Ha! I've got you cornered now!"),
+    chaunko("I got you cornered!"),
 };
 
 const TC::Conversation TC::KingBumped = {
@@ -877,7 +877,7 @@ const TC::Conversation TC::ChaunkoHurt = {
 };
 
 const TC::Conversation TC::ChaseChaunkoHurt = {
-    chaunko("That won't stop me! I'll catch\nyou yet, little prince!"),
+    chaunko("Gonna catch you!"),
 };
 
 const TC::Conversation TC::QuillshHurt = {

@@ -2,6 +2,7 @@
 // running conversation, the deaths of those without a hurt line, the chase, and their clips.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,28 @@ TEST(SceneActors, ABumpEndsTheRunningConversationForItsLineAndPassesTheTurn) {
         EXPECT_EQ(s.at(1, 0), actor) << "it does not move";
         EXPECT_EQ(s.emptied, 1) << "the monsters' turn follows";
         EXPECT_EQ(actor->hp, 1);
+    }
+}
+
+TEST(SceneActors, TheChaserCriesHisTwoLinesInTheseWords) {
+    struct Row {
+        const char* what;
+        std::function<void(Scenario&, Actor&)> action;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"bumped", [](Scenario& s, Actor&) { s.bump(1, 0, Direction::E); }, "I got you cornered!"},
+        {"hurt", [](Scenario&, Actor& a) { a.takeDamage(1); }, "Gonna catch you!"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Scenario s(".K . .");
+        auto chaser = ActorFactory::newActor(A::ChaseChaunko, s.tile(1, 0));
+        r.action(s, *chaser);
+        ASSERT_TRUE(s.services.conversation);
+        ASSERT_EQ(s.services.conversation->lines().size(), 1u);
+        EXPECT_EQ(s.services.conversation->lines().front().getText(), r.line);
+        EXPECT_EQ(s.services.conversation->lines().front().getSpeakerID(), TC::CHAUNKO);
     }
 }
 
