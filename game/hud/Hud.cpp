@@ -21,9 +21,11 @@
 #include "plat/Tween.h"
 #include "playercharacters/Player.h"
 #include "score/Score.h"
+#include "services/Screens.h"
 #include "services/Service.h"
 #include "skills/Skill.h"
 #include "states/GameState.h"
+#include "states/TextLogState.h"
 #include "terrain/TerrainFactory.h"
 #include "text/KeltoTextField.h"
 #include "texts/TextConversations.h"
@@ -260,6 +262,13 @@ void Hud::buttonTapHandler(const plat::TouchEvent& event) {
     game_.mapTapHandler(static_cast<int>(std::lround(touch->globalX)), static_cast<int>(std::lround(touch->globalY)));
     makeTapToContinueTextInvisible();
     game_.checkForOutOfMoves();
+}
+
+void Hud::openTextLogState(const plat::TouchEvent& event) {
+    if (!event.getTouch(textLogButton.get(), plat::TouchPhase::Began)) return;
+    auto log = std::make_shared<TextLogState>();
+    Service<Screens>::get().switchState(log, false);
+    log->init();
 }
 
 // ---- Activity ----

@@ -90,6 +90,9 @@ public:
     void buttonTapHandler(const plat::TouchEvent& event);
     /// True in the two input modes in which a tap goes through the dialogue.
     static bool canClickThroughThisCutscene();
+    /// A began touch over the text-log strip opens the text log over the game. No listener of the strip
+    /// calls it, so in play the strip lies over the dialogue box without effect.
+    void openTextLogState(const plat::TouchEvent& event);
 
     // ---- HudActivity ----
     /// The front frame untinted; board taps and spell buttons act.

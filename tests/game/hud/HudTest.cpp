@@ -20,6 +20,7 @@
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
 #include "states/MenuState.h"
+#include "states/TextLogState.h"
 #include "text/KeltoTextField.h"
 #include "texts/TextConversations.h"
 #include "world/Conversation.h"
@@ -480,6 +481,46 @@ TEST_F(HudGame, TheMenuAreaOpensTheMenuWhileTheHudIsInactive) {
     auto menu = std::dynamic_pointer_cast<MenuState>(Registry::currentState);
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->parent(), game().parent()) << "stacked over the game";
+}
+
+TEST_F(HudGame, TheTextLogOpenerStacksTheLogOverTheGameOnABeganTouchOverItsStrip) {
+    Hud& h = hud();
+    // In play nothing calls it: a tap on the strip opens no log.
+    tapOn(*h.textLogButton);
+    settle(5);
+    EXPECT_FALSE(std::dynamic_pointer_cast<TextLogState>(Registry::currentState));
+    game().textLogRecord.push_back("A line of the log.");
+
+    struct Row {
+        const char* what;
+        const plat::DisplayObject* target;
+        plat::TouchPhase phase;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"a began touch on the strip", h.textLogButton.get(), plat::TouchPhase::Began, true},
+        {"an ended touch on the strip", h.textLogButton.get(), plat::TouchPhase::Ended, false},
+        {"a began touch elsewhere on the HUD", h.hudFront.get(), plat::TouchPhase::Began, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        plat::TouchEvent event;
+        event.touches.push_back(plat::Touch{0, r.phase, 160, 40, const_cast<plat::DisplayObject*>(r.target)});
+        h.openTextLogState(event);
+        auto log = std::dynamic_pointer_cast<TextLogState>(Registry::currentState);
+        ASSERT_EQ(static_cast<bool>(log), r.opens);
+        if (!log) {
+            EXPECT_TRUE(h.isActive());
+            continue;
+        }
+        EXPECT_EQ(log->parent(), game().parent()) << "stacked over the game";
+        EXPECT_FALSE(h.isActive()) << "its init ran";
+        ASSERT_TRUE(log->textField);
+        EXPECT_NE(log->textField->text().find("A line of the log."), std::string::npos);
+        log->exit();
+        EXPECT_EQ(Registry::currentState, Registry::gameState);
+        EXPECT_TRUE(h.isActive());
+    }
 }
 
 TEST_F(HudGame, AnObjectiveBannerGoesOnTopOfTheHud) {
