@@ -318,8 +318,13 @@ void paintHud(AtlasBuilder& b) {
     b.add("tapToContinue", kTapSignW, kTapSignH, [](cairo_t* cr, double w, double h) {
         drawTextCentred(cr, w / 2, h / 2, "tap to continue", TextStyle{Face::SansBold, 12, 0xFFFFFF, kInk, 1.2, 0.5});
     });
-    b.add("skipscene_button", geo::kSkipButtonW, geo::kSkipButtonH,
-          [](cairo_t* cr, double w, double h) { paintButton(cr, w, h, "SKIP", 0x6A4A9A, 12); });
+    // The button stands a few points below its picture's top: the speakers' portraits end just
+    // above the picture, and a gap shows between them.
+    b.add("skipscene_button", geo::kSkipButtonW, geo::kSkipButtonH, [](cairo_t* cr, double w, double h) {
+        constexpr double kTopGap = 4;
+        cairo_translate(cr, 0, kTopGap);
+        paintButton(cr, w, h - kTopGap, "SKIP", 0x6A4A9A, 12);
+    });
     b.add("ui_tap_here", 40, 40, [](cairo_t* cr, double, double) {
         glow(cr, 20, 20, 19, 0xFFF080, 0.7);
         ellipsePath(cr, 20, 20, 11, 11);
