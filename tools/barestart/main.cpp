@@ -6,22 +6,60 @@
 // then presents one frame and prints the time and the peak memory, in the same
 // words as `kelto --measure-startup`.
 //
+// With --wait it is the yardstick of a still screen instead: after that frame
+// it waits on events for five seconds and then the given seconds more, and
+// prints its CPU time per wall second over the latter, as the window check's
+// still run prints the game's.
+//
 //   kelto_barestart DATA_DIR
+//   kelto_barestart --wait SECONDS DATA_DIR
 #include <SDL.h>
+#include <time.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "plat/LaunchClock.h"
 
+namespace {
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// Waits on the window's events until `seconds` of wall time have passed; a quit ends it early.
+void waitOnEvents(double seconds) {
+    const double until = wallSeconds() + seconds;
+    for (double now = wallSeconds(); now < until; now = wallSeconds()) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>((until - now) * 1000) + 1) && e.type == SDL_QUIT) return;
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     const auto mainEntry = std::chrono::steady_clock::now();
+    double waitSeconds = -1;
+    if (argc == 4 && !std::strcmp(argv[1], "--wait")) {
+        waitSeconds = std::atof(argv[2]);
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: kelto_barestart DATA_DIR\n");
+        std::fprintf(stderr, "usage: kelto_barestart [--wait SECONDS] DATA_DIR\n");
         return 2;
     }
     const std::string data = argv[1];
@@ -64,6 +102,13 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(r);
     std::printf("first title frame after %.1f ms\npeak memory %.1f MiB\n", plat::msSinceLaunch(mainEntry),
                 plat::peakMemoryMiB());
+    if (waitSeconds >= 0) {
+        waitOnEvents(5.0);
+        const double cpu0 = cpuSeconds(), wall0 = wallSeconds();
+        waitOnEvents(waitSeconds);
+        const double wall = wallSeconds() - wall0;
+        std::printf("still bare: %.4f core over %.1f s\n", (cpuSeconds() - cpu0) / wall, wall);
+    }
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(window);

@@ -4,8 +4,10 @@
 // the window's frame as a PNG and checks it at a few sampled pixels.
 //
 //   xvfb-run -a kelto_windowcheck --out DIR [--size WxH] [--data DIR] [--run play|resume]
+//   xvfb-run -a kelto_windowcheck --out DIR --run still --screen title|hub|level [--seconds S]
 //
-// Exits 0 when every moment was reached and every check held.
+// Exits 0 when every moment was reached and every check held. The still run
+// checks no picture: it prints the CPU the game takes on a still screen.
 #include <SDL.h>
 
 #include <cstdio>
@@ -38,6 +40,7 @@
 #include "states/TitleState.h"
 #include "states/VantorelState.h"
 #include "terrain/TerrainFactory.h"
+#include "StillRun.h"
 #include "StoryRun.h"
 #include "Window.h"
 
@@ -166,6 +169,8 @@ int main(int argc, char** argv) {
     std::string out = "windowcheck";
     std::string data = KELTO_DATA_DIR;
     std::string which = "screens";
+    std::string screen = "title";
+    double seconds = 5.0;
     plat::RuntimeConfig cfg;
     cfg.realAudio = false;
     cfg.title = "Kelto window check";
@@ -173,17 +178,26 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
         else if (!std::strcmp(argv[i], "--data") && i + 1 < argc) data = argv[++i];
         else if (!std::strcmp(argv[i], "--run") && i + 1 < argc) which = argv[++i];
+        else if (!std::strcmp(argv[i], "--screen") && i + 1 < argc) screen = argv[++i];
+        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &cfg.windowWidth, &cfg.windowHeight);
         else {
-            std::fprintf(stderr, "usage: kelto_windowcheck [--out DIR] [--size WxH] [--data DIR] [--run play|resume]\n");
+            std::fprintf(stderr, "usage: kelto_windowcheck [--out DIR] [--size WxH] [--data DIR] [--run play|resume|still]\n"
+                                 "                         [--screen title|hub|level] [--seconds S]\n");
             return 2;
         }
     }
-    if (which != "screens" && which != "play" && which != "resume") {
+    if (which != "screens" && which != "play" && which != "resume" && which != "still") {
         std::fprintf(stderr, "windowcheck: no run named %s\n", which.c_str());
         return 2;
     }
+    if (which == "still" && screen != "title" && screen != "hub" && screen != "level") {
+        std::fprintf(stderr, "windowcheck: no still screen named %s\n", screen.c_str());
+        return 2;
+    }
+    // The still run measures the game as a player runs it, music mixed on the silent audio device.
+    cfg.realAudio = which == "still";
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "windowcheck: no X display; run it under xvfb-run -a\n");
         return 2;
@@ -194,7 +208,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::filesystem::create_directories(out);
     // The play run and its resuming second process share one saves folder; only the first starts it afresh.
-    const std::string saves = out + (which == "screens" ? "/saves" : "/saves-play");
+    const std::string saves = out + (which == "screens" ? "/saves" : which == "still" ? "/saves-still" : "/saves-play");
     if (which != "resume") std::filesystem::remove_all(saves);
 
     std::ofstream trace(out + (which == "screens" ? "/trace.log" : "/trace-" + which + ".log"));
@@ -214,6 +228,7 @@ int main(int argc, char** argv) {
         WindowCheck check(out);
         if (which == "play") windowcheck::playRun(check);
         else if (which == "resume") windowcheck::resumeRun(check);
+        else if (which == "still") windowcheck::stillRun(check, screen, seconds);
         else {
             run(check);
             windowcheck::storyRun(check);
@@ -227,5 +242,5 @@ int main(int argc, char** argv) {
     plat::Trace::resetSink();
     std::printf("%d moments, %d failures\n", moments, failures);
     if (which == "play" && failures == 0 && windowcheck::runAgainAs(argc, argv, "resume") != 0) ++failures;
-    return failures == 0 && moments > 0 ? 0 : 1;
+    return failures == 0 && (moments > 0 || which == "still") ? 0 : 1;
 }

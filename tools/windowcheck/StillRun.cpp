@@ -1,0 +1,85 @@
+// The still run of the window check: the game brought to a screen where
+// nothing moves (the title after its fade, the play hub, or a settled level
+// where only the idle clips play), then left to its own main loop as a player
+// leaves it, while the process's CPU time per wall second is measured.
+#include "StillRun.h"
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "plat/Runtime.h"
+#include "plat/Timers.h"
+#include "states/NoteState.h"
+#include "states/PlayHubState.h"
+#include "states/TitleState.h"
+
+namespace windowcheck {
+
+namespace {
+
+using namespace kelto;
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// From a first start to the play hub: the warning note is read on the way.
+bool toHub(WindowCheck& w) {
+    w.click("title_playbutton");
+    if (!w.reach<NoteState>("warning")) return false;
+    w.click("hud_okbutton");
+    if (!w.reach<TitleState>("title after the warning")) return false;
+    w.click("title_playbutton");
+    return w.reach<PlayHubState>("hub");
+}
+
+/// From the hub to the placement game's first level, its note read and the board settled.
+bool toLevel(WindowCheck& w) {
+    w.step(0.5);
+    w.click("hub_playbutton");
+    if (!w.reach<NoteState>("placement note")) return false;
+    w.click("hud_okbutton");
+    return expect(w, w.waitFor(gameOnTop, 3) && settle(w), "the placement game never settles");
+}
+
+} // namespace
+
+void stillRun(WindowCheck& w, const std::string& screen, double seconds) {
+    if (!w.reach<TitleState>("title", 15)) return;
+    w.step(7.0);   // the title's fade-in and the loader's loading picture are gone
+    if (screen != "title" && !toHub(w)) return;
+    if (screen == "level" && !toLevel(w)) return;
+
+    // The main loop runs on its own: five seconds to let the screen come to rest, then the measure.
+    auto& rt = w.rt();
+    long presents = 0;
+    double cpu0 = 0, wall0 = 0, cpu = 0, wall = 0;
+    const int counter = rt.stage().addEventListener(plat::RuntimeEvents::Presented, [&](plat::Event&) { ++presents; });
+    plat::MsTimer begin(5000, [&] {
+        presents = 0;
+        cpu0 = cpuSeconds();
+        wall0 = wallSeconds();
+    });
+    plat::MsTimer end(5000 + static_cast<int>(seconds * 1000), [&] {
+        cpu = cpuSeconds() - cpu0;
+        wall = wallSeconds() - wall0;
+        rt.exit();
+    });
+    begin.start();
+    end.start();
+    rt.run();
+    rt.stage().removeEventListener(counter);
+    if (!expect(w, wall > 0, "the still " + screen + " was never measured")) return;
+    std::printf("still %s: %.4f core over %.1f s, %.1f frames presented a second\n", screen.c_str(), cpu / wall, wall,
+                static_cast<double>(presents) / wall);
+}
+
+} // namespace windowcheck
