@@ -266,7 +266,7 @@ RenderContext::CacheCounts RenderContext::cacheCounts() { return counts(); }
 
 long RenderContext::drawCalls() { return calls(); }
 
-RenderContext::RenderContext(SDL_Renderer* r) : r_(r) {
+RenderContext::RenderContext(SDL_Renderer* r, DryRunOnly) : r_(r), dryRun_(true) {
     SDL_GetRendererOutputSize(r, &outW_, &outH_);
     SDL_RenderGetScale(r, &scaleX_, &scaleY_);
     viewW_ = scaleX_ > 0 ? outW_ / scaleX_ : static_cast<float>(outW_);
@@ -275,6 +275,10 @@ RenderContext::RenderContext(SDL_Renderer* r) : r_(r) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     plain_ = plainDrawing();
+}
+
+RenderContext::RenderContext(SDL_Renderer* r) : RenderContext(r, DryRunOnly{}) {
+    dryRun_ = false;
     auto& cleared = clearedTargets();
     for (auto it = cleared.begin(); it != cleared.end(); ++it) {
         if (it->renderer != r || it->target != target_) continue;
@@ -537,6 +541,18 @@ void renderTree(SDL_Renderer* r, const DisplayObject& root) {
         root.render(ctx, root.transformationMatrix(), root.alpha());
     }
     SDL_SetRenderDrawBlendMode(r, previous);
+}
+
+uint64_t treeFingerprint(SDL_Renderer* r, const DisplayObject& root) {
+    if (!r) return 0;
+    RenderContext ctx(r, RenderContext::DryRunOnly{});
+    uint64_t h = mix(mix(0, static_cast<uint64_t>(ctx.outW_) << 32 | static_cast<uint32_t>(ctx.outH_)),
+                     bitsOf(ctx.scaleX_) << 32 | bitsOf(ctx.scaleY_));
+    if (root.visible && root.alpha() > 0) {
+        root.render(ctx, root.transformationMatrix(), root.alpha());
+        h = mix(h, ctx.dryHash_);
+    }
+    return h;
 }
 
 void clearToStageColor(SDL_Renderer* r, const Stage& stage) {

@@ -74,8 +74,15 @@ public:
     static CacheCounts cacheCounts();
     /// Drawing calls handed to SDL (batched geometry, fills and copies) since the process started.
     static long drawCalls();
+    /// True while the walk only notes where each picture would go and draws nothing.
+    bool dryRun() const { return dryRun_; }
 
 private:
+    friend uint64_t treeFingerprint(SDL_Renderer* r, const DisplayObject& root);
+    struct DryRunOnly {};
+    /// A context that only notes what it would draw, and leaves the frame's clear to the next real one.
+    RenderContext(SDL_Renderer* r, DryRunOnly);
+
     void push(SDL_Texture* t, const float (&xs)[4], const float (&ys)[4], const float (&us)[4],
               const float (&vs)[4], SDL_Color c);
     bool offView(const float (&xs)[4], const float (&ys)[4]) const;
@@ -108,6 +115,12 @@ private:
 /// Draws root and its subtree with the renderer's current scale (the caller sets SDL_RenderSetScale,
 /// clears and presents). Textures are uploaded lazily to the renderer in use on first draw.
 void renderTree(SDL_Renderer* r, const DisplayObject& root);
+
+/// What renderTree(r, root) would draw now on the renderer's current target at its current scale,
+/// as one number, found without drawing: the tree is walked as the draw walks it, through every
+/// render() override, noting where each picture and quad would go, in which colour. The same
+/// fingerprint draws the same pixels.
+uint64_t treeFingerprint(SDL_Renderer* r, const DisplayObject& root);
 
 /// Clears the render target with the stage colour (opaque); the next renderTree on this target
 /// then knows what lies beneath its first draw, which its cached layers need.

@@ -86,6 +86,11 @@ struct Runtime::Impl {
     int gameFrameW = 0, gameFrameH = 0;
     bool gameFrameValid = false;
     bool treeEverDrawn = false;
+    // What the screen shows, so that a step in which nothing changed draws and presents nothing.
+    uint64_t treeShown = 0;                     // the fingerprint of the tree in gameFrame
+    uint64_t nativeShown = 0;                   // the fingerprint of the native layer last presented
+    bool presentedOnce = false;
+    bool presentDue = true;                     // input or the window asks for a frame whatever changed
     uint32_t sdlSystems = 0;
 
     void outputSize(int& w, int& h) const {
@@ -145,6 +150,10 @@ bool Runtime::init(const RuntimeConfig& cfg) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // A frame drawn in software goes to the window through the window system's own framebuffer: SDL
+    // would otherwise copy it through a second, GL renderer, which costs more than the drawing
+    // where GL itself runs in software.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Headless runs leave Ctrl-C to the test runner.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, cfg.headless ? "1" : "0");
 
@@ -322,10 +331,14 @@ struct RuntimeSteps {
         std::deque<Input> batch;
         batch.swap(s.input);
         for (const Input& in : batch) {
-            if (auto* t = std::get_if<TouchInput>(&in))
+            // A touch or a key is answered with a frame, whether or not it changed what shows.
+            if (auto* t = std::get_if<TouchInput>(&in)) {
+                s.presentDue = true;
                 deliverTouch(s, *t);
-            else if (auto* k = std::get_if<KeyInput>(&in))
+            } else if (auto* k = std::get_if<KeyInput>(&in)) {
+                s.presentDue = true;
                 deliverKey(s, *k);
+            }
             else if (auto* l = std::get_if<LifecycleInput>(&in)) {
                 // Minimising sends both hidden and minimised; the game hears one change.
                 if (l->activate != s.active) dispatchLifecycle(s, l->activate);
@@ -347,13 +360,29 @@ struct RuntimeSteps {
         return true;
     }
 
-    static void drawTree(Runtime::Impl& s, int w, int h) {
+    /// Draws the tree on the current target, unless `unlessSame` and it would draw what it drew
+    /// last; whether it drew.
+    static bool drawTree(Runtime::Impl& s, int w, int h, bool unlessSame) {
         Stage& stage = s.display.stage();
-        clearToStageColor(s.renderer, stage);
         const float sw = std::max(1.0f, stage.stageWidth()), sh = std::max(1.0f, stage.stageHeight());
         SDL_RenderSetScale(s.renderer, static_cast<float>(w) / sw, static_cast<float>(h) / sh);
-        renderTree(s.renderer, stage);
+        const uint64_t shown = treeFingerprint(s.renderer, stage) ^ (static_cast<uint64_t>(stage.color) << 40);
+        const bool draw = !unlessSame || shown != s.treeShown;
+        if (draw) {
+            clearToStageColor(s.renderer, stage);
+            renderTree(s.renderer, stage);
+            s.treeShown = shown;
+        }
         SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
+        return draw;
+    }
+
+    /// Whether the native layer shows something else than in the last frame presented.
+    static bool nativeChanged(Runtime::Impl& s) {
+        const uint64_t shown = treeFingerprint(s.renderer, *s.native);
+        const bool changed = !s.presentedOnce || shown != s.nativeShown;
+        s.nativeShown = shown;
+        return changed;
     }
 
     /// The screen: the display's last frame, then the native layer at scale 1.
@@ -362,6 +391,8 @@ struct RuntimeSteps {
         renderTree(s.renderer, *s.native);
     }
 
+    /// Draws and presents a frame when the screen would show something new: the tree (while the
+    /// display runs, or once when asked), the native layer, or a frame that input or the window asks for.
     static void render(Runtime::Impl& s) {
         Display& d = s.display;
         const bool drawDisplay = d.started_ || d.renderOnce_;
@@ -369,26 +400,33 @@ struct RuntimeSteps {
         if (!s.renderer) return;
         int w, h;
         s.outputSize(w, h);
+        bool changed = s.presentDue;
         if (ensureGameFrame(s, w, h)) {
             if (drawDisplay || !s.gameFrameValid) {
                 SDL_SetRenderTarget(s.renderer, s.gameFrame);
                 // A lost frame is drawn again; a display never drawn shows only its colour.
                 if (drawDisplay || s.treeEverDrawn) {
-                    drawTree(s, w, h);
+                    changed |= drawTree(s, w, h, s.gameFrameValid);
                     s.treeEverDrawn = true;
                 } else {
                     clearToStageColor(s.renderer, s.display.stage());
+                    changed = true;
                 }
                 SDL_SetRenderTarget(s.renderer, nullptr);
                 s.gameFrameValid = true;
             }
+            changed |= nativeChanged(s);
+            if (!changed) return;
             compose(s);
         } else {
             // No render targets: the screen can only be redrawn together with the tree.
             if (!drawDisplay) return;
-            drawTree(s, w, h);
+            changed |= nativeChanged(s);
+            if (!drawTree(s, w, h, !changed)) return;
             renderTree(s.renderer, *s.native);
         }
+        s.presentDue = false;
+        s.presentedOnce = true;
         SDL_RenderPresent(s.renderer);
         Event presented(RuntimeEvents::Presented);
         s.stage.dispatchEvent(presented);
@@ -429,6 +467,11 @@ void translate(Runtime::Impl& s, const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
             s.input.push_back(LifecycleInput{true});
+            s.presentDue = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            s.presentDue = true;   // the window's pixels are gone or stale: show the frame again
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (s.mouseDown) {   // the button-up may never come to us

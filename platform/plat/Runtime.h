@@ -7,6 +7,11 @@
 // tweens (only while the display runs), the display's clip scheduler (only
 // while it runs), enter-frame listeners, deferred file loads, render (then
 // "presented" on the runtime stage when a frame went to the screen).
+//
+// A step draws and presents only when the screen would change: the tree or the
+// native layer would draw something else than the frame on the screen, or a
+// touch, a key or the window asks for a frame. Every other phase runs in every
+// step all the same.
 #include <functional>
 #include <memory>
 #include <string>

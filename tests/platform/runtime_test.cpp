@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,9 +13,11 @@
 
 #include "plat/Assets.h"
 #include "plat/Clock.h"
+#include "plat/Render.h"
 #include "plat/Runtime.h"
 #include "plat/Timers.h"
 #include "plat/Tween.h"
+#include "plat/VectorText.h"
 
 namespace fs = std::filesystem;
 using namespace plat;
@@ -79,7 +82,7 @@ class LoggingQuad : public Quad {
 public:
     LoggingQuad(std::vector<std::string>& log) : Quad(10, 10), log_(log) {}
     void render(RenderContext& ctx, const Matrix& m, float alpha) const override {
-        log_.push_back("render");
+        if (!ctx.dryRun()) log_.push_back("render");
         Quad::render(ctx, m, alpha);
     }
 
@@ -146,9 +149,138 @@ TEST_F(HeadlessRuntime, OneStepRunsItsPhasesInTheFixedOrder) {
               (std::vector<std::string>{"input", "timer", "tween", "clip", "frame", "load", "render", "presented"}));
 
     log.clear();
-    rt().step(1.0 / 60);   // the one-shots are spent; clip, frame and render go on
+    rt().step(1.0 / 60);   // the one-shots are spent; clip and frame go on, and nothing new is drawn
+    EXPECT_EQ(log, (std::vector<std::string>{"clip", "frame"}));
+
+    log.clear();
+    target->x = 20;
+    rt().step(1.0 / 60);   // a change is drawn at the end of the step
     EXPECT_EQ(log, (std::vector<std::string>{"clip", "frame", "render", "presented"}));
     fs::remove_all(dir);
+}
+
+TEST_F(HeadlessRuntime, AFrameIsDrawnAndPresentedOnlyWhenTheScreenWouldChange) {
+    // A screen of a quad, a clip, a text and a native marker, settled; each case changes one thing
+    // and counts the frames presented over the next second of steps.
+    Assets::setRoot("/usr/share/fonts/truetype");
+    auto& display = rt().display();
+    display.start();
+    auto page = Texture::fromBitmap(*Bitmap::blank(4, 2, 0xFF00FF00));
+    auto clip = std::make_shared<MovieClip>(
+        std::vector<TexturePtr>{Texture::region(page, Rect{0, 0, 2, 2}), Texture::region(page, Rect{2, 0, 2, 2})},
+        3.5);
+    clip->x = 50;
+    clip->pause();
+    display.scheduler().add(clip);
+    auto quad = std::make_shared<Quad>(10, 10, 0xFF0000);
+    auto text = std::make_shared<VectorText>("dejavu/DejaVuSans.ttf", 100, 30, 12);
+    text->setText("still");
+    text->y = 100;
+    auto marker = std::make_shared<Quad>(4, 4);
+    for (auto o : {DisplayObjectPtr(clip), DisplayObjectPtr(quad), DisplayObjectPtr(text)}) display.stage().addChild(o);
+    rt().nativeLayer().addChild(marker);
+    int presented = 0;
+    rt().stage().addEventListener(RuntimeEvents::Presented, [&](Event&) { ++presented; });
+    auto presentsOverOneSecond = [&] {
+        presented = 0;
+        rt().advance(1.0);
+        return presented;
+    };
+    EXPECT_EQ(presentsOverOneSecond(), 1);   // the first frame, then nothing over the rest of the second
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int presents;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, 0},
+        {"a quad moved", [&] { quad->x += 1; }, 1},
+        {"a quad's colour", [&] { quad->color = 0x00FF00; }, 1},
+        {"a text changed", [&] { text->setText("moved"); }, 1},
+        {"a clip's frame set", [&] { clip->setCurrentFrame(1); }, 1},
+        {"a clip playing at 3.5 frames a second: three new frames in a second", [&] { clip->play(); }, 3},
+        {"the clip paused again", [&] { clip->pause(); }, 0},
+        {"a tween over 14.4 steps: it moves in fifteen",
+         [&] { Tweener::to(quad, 0.24, {{Prop::Y, 50.0}})->ease(Ease::Linear); }, 15},
+        {"a touch that changes nothing",
+         [&] {
+             rt().injectTouch(0, TouchPhase::Began, 200, 200);
+             rt().injectTouch(0, TouchPhase::Ended, 200, 200);
+         },
+         1},
+        {"a key", [&] { rt().injectKeyUp(Key::Other); }, 1},
+        {"the window exposed", [&] { push(windowEvent(SDL_WINDOWEVENT_EXPOSED)); }, 1},
+        {"the native layer's marker moved", [&] { marker->x = 100; }, 1},
+        {"the stage colour", [&] { display.stage().color = 0x102030; }, 1},
+        {"the tree changed while the display is stopped",
+         [&] {
+             display.stop();
+             quad->x += 1;
+         },
+         0},
+        {"one frame asked of the stopped display", [&] { display.renderOnce(); }, 1},
+        {"the display started again, unchanged since that frame", [&] { display.start(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(presentsOverOneSecond(), c.presents);
+    }
+    // What was presented is what the screen shows now.
+    rt().step(1.0 / 60);
+    auto frame = rt().readFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->getPixel(static_cast<int>((quad->x + 5) * 360 / 320), static_cast<int>((quad->y + 5) * 640 / 568)),
+              0x00FF00u);
+    EXPECT_EQ(frame->getPixel(300, 600), 0x102030u);
+}
+
+TEST_F(HeadlessRuntime, TimersTweensAndClipsKeepTheirGameTimesWhetherOrNotAFrameIsDrawn) {
+    // The same schedule on a screen where nothing changes and on one that changes every step.
+    struct Fired {
+        int msTimer = -1, tweenTimer = -1, tweenDone = -1, clipLastFrame = -1, presents = 0;
+        bool operator==(const Fired&) const = default;
+    };
+    auto play = [&](bool busy) {
+        Fired f;
+        auto& display = rt().display();
+        display.start();
+        display.stage().removeChildren();
+        rt().stage().removeAllListeners();
+        auto mover = std::make_shared<Quad>(10, 10);
+        display.stage().addChild(mover);
+        auto offStage = std::make_shared<Quad>(10, 10);
+        auto page = Texture::fromBitmap(*Bitmap::blank(3, 1, 0xFFFFFFFF));
+        std::vector<TexturePtr> frames;
+        for (int i = 0; i < 3; ++i) frames.push_back(Texture::region(page, Rect{float(i), 0, 1, 1}));
+        auto clip = std::make_shared<MovieClip>(frames, 6.0);   // not on the stage: never drawn
+        display.scheduler().add(clip);
+        int step = 0;
+        MsTimer timer(500, [&] { f.msTimer = step; });
+        timer.start();
+        Tweener::timer(0.75)->onComplete([&] { f.tweenTimer = step; });
+        Tweener::to(offStage, 1.0, {{Prop::X, 100.0}})->ease(Ease::Linear).onComplete([&] { f.tweenDone = step; });
+        rt().stage().addEventListener(RuntimeEvents::EnterFrame, [&](Event&) {
+            if (busy) mover->x += 1;
+            if (clip->currentFrame() == 2 && f.clipLastFrame < 0) f.clipLastFrame = step;
+        });
+        rt().stage().addEventListener(RuntimeEvents::Presented, [&](Event&) { ++f.presents; });
+        for (step = 1; step <= 90; ++step) rt().step(1.0 / 60);
+        display.scheduler().purge();
+        Tweener::reset();
+        return f;
+    };
+    const Fired still = play(false), busy = play(true);
+    EXPECT_EQ(still.presents, 1);
+    EXPECT_EQ(busy.presents, 90);
+    EXPECT_EQ(still.msTimer, 30);
+    EXPECT_EQ(still.tweenTimer, 45);
+    EXPECT_EQ(still.tweenDone, 60);
+    EXPECT_EQ(still.clipLastFrame, 20);
+    Fired sameAsBusy = still;
+    sameAsBusy.presents = busy.presents;
+    EXPECT_TRUE(sameAsBusy == busy);
 }
 
 TEST_F(HeadlessRuntime, StoppedDisplayPausesTweensAndClipsWhileMsTimersRun) {
