@@ -74,6 +74,7 @@
 #include "states/MenuState.h"
 #include "states/NoteState.h"
 #include "states/PlayHubState.h"
+#include "states/RecordsState.h"
 #include "states/TitleState.h"
 #include "terrain/TerrainFactory.h"
 #include "ui/Button.h"
@@ -251,6 +252,8 @@ std::string screenName(const State* s) {
 struct Route {
     bool custom = false;
     int difficulty = C::NORMAL;   // the picker's button, for a custom game
+    /// The bot reset the ladder on the records screen: the hub's Play then starts the placement test.
+    bool ladderReset = false;
 };
 
 class Bot {
@@ -475,9 +478,10 @@ private:
         if (Registry::rankedGame != wantRanked)
             found_.add("game start", std::string(route_.custom ? "the custom picker" : "the hub's Play") + " started " +
                                          (Registry::rankedGame ? "a ranked" : "an unranked") + " game");
-        if ((route_.custom || options_.difficulty) && d != route_.difficulty)
+        const int wanted = !route_.custom && route_.ladderReset ? C::PLACEMENT : route_.difficulty;
+        if ((route_.custom || options_.difficulty) && d != wanted)
             found_.add("game start", "the game plays at difficulty " + std::to_string(d) + ", not " +
-                                         std::to_string(route_.difficulty));
+                                         std::to_string(wanted));
     }
 
     // ---- Away from the game ----
@@ -556,10 +560,17 @@ private:
         std::vector<Button*> back;
         for (Button* b : buttons)
             if (b->kind() == Button::Kind::Back) back.push_back(b);
+        Button* chosen = nullptr;
         if (auto* note = dynamic_cast<NoteState*>(&screen); note && note->returnToGameButton && chance(0.9))
-            press(note->returnToGameButton.get());
-        else if (!back.empty() && chance(0.6)) press(pick(back));
-        else press(pick(buttons));
+            chosen = note->returnToGameButton.get();
+        else if (!back.empty() && chance(0.6)) chosen = pick(back);
+        else chosen = pick(buttons);
+        // Either confirmed reset leaves the ladder at its start, with the placement test not yet taken.
+        const auto* records = dynamic_cast<RecordsState*>(&screen);
+        const bool resetsLadder =
+            records && (chosen == records->resetLadderConfirm.get() || chosen == records->resetAllConfirm.get());
+        press(chosen);
+        if (resetsLadder) route_.ladderReset = true;
     }
 
     void tapAnywhere() {
