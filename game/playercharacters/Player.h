@@ -88,8 +88,11 @@ public:
     void outOfMoves();
     /// His death ends the game; no death behaviour runs and he never gives the torch up in dying.
     void die() override;
-    /// Two seconds after the death: the loss, unless the game was won meanwhile.
+    /// Two seconds after the death, or sooner when the program is left in between: the loss, unless the
+    /// game was won meanwhile. It runs once; a second call does nothing.
     void gameEnd();
+    /// He has died and his game end has not run yet.
+    bool gameEndPending() const { return hasDied_ && !gameEnded_; }
     void playGameOverConversation();
 
     // ---- Spells, candy, orbs and level exits ----
@@ -219,6 +222,9 @@ protected:
     bool awayUntilReturn(const std::string& message);
     /// Runs fn on the hero after seconds on the tweening clock, unless he is gone by then.
     void after(double seconds, void (Player::*fn)());
+
+private:
+    bool gameEnded_ = false;
 };
 
 } // namespace kelto

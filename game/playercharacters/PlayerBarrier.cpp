@@ -267,6 +267,8 @@ void Player::die() {
 }
 
 void Player::gameEnd() {
+    if (gameEnded_) return;
+    gameEnded_ = true;
     auto& results = Service<GameResults>::get();
     results.checkForWin();
     if (results.wonThisGame()) return;

@@ -413,8 +413,15 @@ void GameState::update() {
 
 bool GameState::mayCaptureProgress() const {
     if (!shouldCaptureProgressInState()) return false;
+    // His board without him would be resumed as a game in progress, his loss never booked.
+    if (Registry::player && Registry::player->gameEndPending()) return false;
     const auto& top = Registry::currentState;
     return !top || top.get() == this || top->shouldCaptureProgressInState();
+}
+
+void GameState::finishPendingGameEnd() {
+    if (!initialized()) return;
+    if (auto h = hero(); h && h->gameEndPending()) h->gameEnd();
 }
 
 // ---- The upkeep list ----

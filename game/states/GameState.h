@@ -168,8 +168,12 @@ public:
     Generator* currentGenerator() const override { return generator.get(); }
     Hud* currentHud() const override { return hud.get(); }
     Score* currentScore() const override { return score.get(); }
-    /// The game screen allows capture, and so does the screen on top of it, if another.
+    /// The game screen allows capture, and so does the screen on top of it, if another; never while the
+    /// hero's game end is pending, since that game is over.
     bool mayCaptureProgress() const override;
+    /// The program is being left while the hero's game end is pending: it runs now, as its time would have
+    /// run it. Nothing when none is pending or the game has been left.
+    void finishPendingGameEnd();
 
     // ---- UpkeepList ----
     void addUpkeepable(std::shared_ptr<Upkeepable> object) override;

@@ -127,6 +127,48 @@ TEST_F(GameTest, ARankedLossMovesTheLadderOnceAndARestartedGameReportsNoLevelDow
     EXPECT_EQ(record().getLosses(), 2);
 }
 
+TEST_F(GameTest, ADefeatWipesTheStoredGameAtTheDeathAndBooksTheLossAtTheGameEndTwoSecondsLater) {
+    struct Row {
+        const char* what;
+        int difficulty;
+        bool ranked;
+        bool wiped;        // at the death itself
+        int lossesBooked;  // at the game end
+    };
+    const Row rows[] = {{"ranked", C::NORMAL, true, true, 1},
+                        {"practice", C::HARD, false, true, 0},
+                        {"story", C::STORY, false, false, 0}};
+    const auto stored = [] {
+        auto& p = KeltoProgressManager::getInstance();
+        const auto inMemory = p.gameProgress;
+        p.resetForTest();
+        const bool any = p.loadGameProgress() && (p.hasPlayModeProgress() || p.hasStoryModeProgress());
+        p.gameProgress = inMemory;
+        return any;
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ladder(4);
+        KeltoProgressManager::getInstance().resetForTest();
+        start(r.difficulty, r.ranked);
+        ASSERT_TRUE(stored()) << "the level was saved when it was made";
+        const int losses = record().getLosses();
+        hero().hp = 1;
+        hero().takeDamage(1);
+        EXPECT_EQ(stored(), !r.wiped) << "at the death";
+        EXPECT_EQ(record().getLosses(), losses) << "booked only at the game end";
+        EXPECT_FALSE(KeltoProgressManager::getInstance().captureGameProgress())
+            << "a game whose end is pending is never captured";
+        run(1.9);
+        EXPECT_EQ(record().getLosses(), losses);
+        EXPECT_FALSE(onTop<GameLostState>() || onTop<StoryLostState>());
+        run(0.2);
+        EXPECT_EQ(record().getLosses(), losses + r.lossesBooked);
+        EXPECT_TRUE(onTop<GameLostState>() || onTop<StoryLostState>());
+        EXPECT_EQ(stored(), !r.wiped);
+    }
+}
+
 TEST_F(GameTest, APlacementGameIsGradedByItsPoints) {
     const std::pair<int, int> rows[] = {{7, 1}, {8, 2}, {129, 9}, {130, 10}};
     for (auto [points, level] : rows) {
