@@ -134,7 +134,7 @@ public:
     void goToNextLevel();
     /// His refresh at a new level: shown, barrier +2, no statuses, no armed spell, no jump.
     void resetNewLevel();
-    /// Adds this level's kills to the lifetime record.
+    /// Adds this level's kills to the lifetime record, which is stored at once.
     void saveTotalMonstersKilled();
 
     // ---- Jumps, camera, Abomination form ----

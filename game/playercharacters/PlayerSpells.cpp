@@ -233,9 +233,14 @@ void Player::resetNewLevel() {
 }
 
 void Player::saveTotalMonstersKilled() {
-    // Only this level's kills: the earlier levels' were added when they ended.
-    if (MetaGameObject* record = MetaGameManager::getInstance().getMetaGameInformation())
-        record->increaseTotalMonstersKilled(Service<ScoreKeeping>::get().killsThisLevel());
+    // Only this level's kills, once: the earlier levels' were added when they ended, and a game saved on
+    // the exit and resumed there ends its level again. Stored at once, so that a close on the level end
+    // does not lose them.
+    auto& meta = MetaGameManager::getInstance();
+    if (MetaGameObject* record = meta.getMetaGameInformation()) {
+        record->increaseTotalMonstersKilled(Service<ScoreKeeping>::get().takeKillsThisLevel());
+        meta.saveMetaGameData();
+    }
 }
 
 } // namespace kelto

@@ -5,6 +5,7 @@
 // were made in, sizes the goal bar, remembers which score taunts were played,
 // and in story mode trades more than 30 points for a barrier point.
 #include <memory>
+#include <utility>
 
 #include "plat/Serial.h"
 #include "world/Upkeepable.h"
@@ -47,6 +48,9 @@ public:
     /// Kills made on the level being played (totalKillsThisLevel counts the whole game); the hero adds
     /// them to the lifetime count when he leaves the level.
     int killsThisLevel() const { return killsOnThisLevel; }
+    /// The kills of this level not yet added to the lifetime count; from now on they count as added, so
+    /// that a game resumed on the level's exit does not add them again.
+    int takeKillsThisLevel() { return std::exchange(killsOnThisLevel, 0); }
 
     /// The bonus a kill earns with this many segments: 1, 2, 3 or 4.
     static int determineBonusPoints(int segments);

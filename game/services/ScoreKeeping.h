@@ -13,8 +13,9 @@ public:
     virtual int getBonusPoints() const = 0;
     /// Adds the level-end bonus segments (at most 15 in all) and refreshes the HUD.
     virtual void levelEndSegmentIncrease() = 0;
-    /// The scoring kills made on the level being played; a new level starts it at 0.
-    virtual int killsThisLevel() const = 0;
+    /// The scoring kills made on the level being played and not yet added to the lifetime count; after
+    /// this call they count as added. A new level starts them at 0.
+    virtual int takeKillsThisLevel() = 0;
     /// The bonus segments the score holds now (0 to 15).
     virtual int currentSegments() const = 0;
 

@@ -70,7 +70,7 @@ struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivi
     void addKill() override {}
     int getBonusPoints() const override { return 0; }
     void levelEndSegmentIncrease() override {}
-    int killsThisLevel() const override { return 0; }
+    int takeKillsThisLevel() override { return 0; }
     int currentSegments() const override { return 0; }
 
     void sortActorsInDisplayList() override {}

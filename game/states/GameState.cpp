@@ -416,7 +416,7 @@ bool GameState::mayCaptureProgress() const {
     // His board without him would be resumed as a game in progress, his loss never booked.
     if (Registry::player && Registry::player->gameEndPending()) return false;
     const auto& top = Registry::currentState;
-    return !top || top.get() == this || top->shouldCaptureProgressInState();
+    return !top || top.get() == this || top->savesGameBeneath();
 }
 
 void GameState::finishPendingGameEnd() {
@@ -443,7 +443,7 @@ int GameState::getBonusPoints() const { return score ? score->getBonusPoints() :
 void GameState::levelEndSegmentIncrease() {
     if (score) score->levelEndSegmentIncrease();
 }
-int GameState::killsThisLevel() const { return score ? score->killsThisLevel() : 0; }
+int GameState::takeKillsThisLevel() { return score ? score->takeKillsThisLevel() : 0; }
 int GameState::currentSegments() const { return score ? score->currentSegments : 0; }
 
 // ---- Results ----

@@ -190,7 +190,7 @@ public:
     void addKill() override;
     int getBonusPoints() const override;
     void levelEndSegmentIncrease() override;
-    int killsThisLevel() const override;
+    int takeKillsThisLevel() override;
     int currentSegments() const override;
 
     // ---- GameResults ----

@@ -34,6 +34,9 @@ public:
 
     void init() override;
     bool shouldCaptureProgressInState() const override { return false; }
+    /// The game goes on at the next level: a close here keeps the board with the hero on its exit, which
+    /// brings this overlay back when the game resumes.
+    bool savesGameBeneath() const override { return true; }
     /// Leaves the root, lets go of the old board's tiles, makes the HUD active and asks the game for
     /// its next level.
     void continueClicked() override;

@@ -24,6 +24,8 @@ public:
     /// Builds the menu; it must be on the stage by then (its quads take the stage's height).
     void init() override;
     bool shouldCaptureProgressInState() const override { return false; }
+    /// The game goes on beneath the menu (and the help it opens): a close here must not lose it.
+    bool savesGameBeneath() const override { return true; }
     /// Closes the menu and hands the game back, the HUD as it was.
     void exit();
 

@@ -22,6 +22,9 @@ public:
     virtual void init() {}
     /// Whether the game in progress may be captured (and the menu opened) while this screen is on top.
     virtual bool shouldCaptureProgressInState() const { return true; }
+    /// Whether a suspend while this screen is on top saves the game in progress beneath it; as
+    /// shouldCaptureProgressInState unless the screen stands over a game that is still being played.
+    virtual bool savesGameBeneath() const { return shouldCaptureProgressInState(); }
 
     /// A plain text field in the vector font at (left, top) in this screen, width wide and 200 high, size 16,
     /// white, not bold; added to the screen and handed back.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 #include <typeinfo>
+#include <utility>
 
 #include "levels/Level.h"
 #include "plat/Display.h"
@@ -148,7 +149,7 @@ void ServiceRecorder::addKill() {
 }
 int ServiceRecorder::getBonusPoints() const { return bonusPoints; }
 void ServiceRecorder::levelEndSegmentIncrease() { log("levelEndSegmentIncrease"); }
-int ServiceRecorder::killsThisLevel() const { return levelKills; }
+int ServiceRecorder::takeKillsThisLevel() { return std::exchange(levelKills, 0); }
 int ServiceRecorder::currentSegments() const { return segments; }
 
 void ServiceRecorder::sortActorsInDisplayList() { log("sortActorsInDisplayList"); }

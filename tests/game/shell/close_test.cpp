@@ -16,11 +16,20 @@
 #include "shell/Kelto.h"
 #include "shell/Main.h"
 #include "sound/SoundManager.h"
+#include "levels/Generator.h"
+#include "levels/Level.h"
+#include "levels/Tile.h"
+#include "score/Score.h"
 #include "states/GameEndStates.h"
 #include "states/GameState.h"
+#include "states/HelpState.h"
+#include "states/LevelEndState.h"
+#include "states/MenuState.h"
+#include "states/NoteState.h"
 #include "states/PlayHubState.h"
 #include "states/TitleState.h"
 #include "text/KeltoTextField.h"
+#include "world/TileLocator.h"
 
 namespace kelto {
 namespace {
@@ -48,8 +57,9 @@ protected:
         loader = std::make_unique<Main>();
         loader->start();
         auto& rt = plat::Runtime::get();
-        for (int i = 0; i < 30 && !onTop<TitleState>(); ++i) rt.step(kFrame);
-        ASSERT_TRUE(onTop<TitleState>());
+        // The title, or the saved play game its resume test went on with at once.
+        for (int i = 0; i < 30 && !onTop<TitleState>() && !Registry::gameState; ++i) rt.step(kFrame);
+        ASSERT_TRUE(onTop<TitleState>() || Registry::gameState);
     }
 
     /// Everything of the running program gone but its stores; a new runtime, then the start again.
@@ -131,6 +141,14 @@ protected:
         ASSERT_TRUE(plat::Runtime::get().exitRequested());
     }
 
+    /// Whether a screen of the kind lies anywhere on the root.
+    template <class S>
+    static bool onRoot() {
+        for (const auto& child : Registry::KELTOMAIN->children())
+            if (std::dynamic_pointer_cast<S>(child)) return true;
+        return false;
+    }
+
     static int lossScreens() {
         int n = 0;
         for (const auto& child : Registry::KELTOMAIN->children()) n += std::dynamic_pointer_cast<GameLostState>(child) != nullptr;
@@ -188,6 +206,88 @@ TEST_F(ProgramTest, ADefeatIsBookedAndItsGameGoneHoweverTheProgramIsLeftInItsLas
             EXPECT_EQ(MetaGameManager::getInstance().getMetaGameInformation()->getLosses(), 1);
             EXPECT_EQ(lossScreens(), 1);
             EXPECT_FALSE(storedPlayGame());
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ProgramTest, AWindowClosedUnderTheMenuItsHelpOrTheLevelEndKeepsTheGameAsItStood) {
+    enum class Over { Menu, HelpOverTheMenu, LevelEnd, LevelEndAfterABreak };
+    const char* names[] = {"the menu", "help over the menu", "the level end", "the level end after a break"};
+    for (const Over over : {Over::Menu, Over::HelpOverTheMenu, Over::LevelEnd, Over::LevelEndAfterABreak}) {
+        SCOPED_TRACE(names[static_cast<int>(over)]);
+        const bool levelEnd = over == Over::LevelEnd || over == Over::LevelEndAfterABreak;
+        storeRankedPlayer();
+        startUp();
+        auto game = startRankedGame();
+        ASSERT_TRUE(game && game->level);
+        if (auto note = onTop<NoteState>()) note->exit();
+        run(0.5);
+
+        // The game moves on after its level was saved: points, kills, a hit, a step.
+        Player& hero = *Registry::player;
+        game->score->addKill();
+        game->score->addKill();
+        const int points = game->score->totalPoints;
+        hero.hp = 4;
+        std::shared_ptr<Tile> to;
+        for (const auto& column : game->level->matrixOfTiles)
+            for (const auto& t : column) {
+                if (to || !t) continue;
+                const bool wanted = levelEnd ? t->isAnActiveExit() : t->isSafeToWalkTo() && !t->isAnExit();
+                if (wanted && t != hero.getTile()) to = t;
+            }
+        ASSERT_TRUE(to);
+        hero.leaveTileAndMoveToNewTile(to);
+        hero.adjustBitmap();
+        const IntPoint at = to->getCoordinates();
+        const int index = game->generator->currentLevelIndex;
+        const int killsBefore = MetaGameManager::getInstance().getMetaGameInformation()->getTotalMonstersKilled();
+
+        if (levelEnd) {
+            hero.checkForExit();
+            ASSERT_TRUE(onTop<LevelEndState>());
+            ASSERT_EQ(MetaGameManager::getInstance().getMetaGameInformation()->getTotalMonstersKilled(), killsBefore + 2);
+            if (over == Over::LevelEndAfterABreak) {
+                // To the background and back (which stores the lifetime record), then the close.
+                auto& rt = plat::Runtime::get();
+                rt.simulateDeactivate();
+                rt.simulateActivate();
+                rt.injectTouch(0, plat::TouchPhase::Began, 160, 284);
+                run(kFrame);
+                rt.injectTouch(0, plat::TouchPhase::Ended, 160, 284);
+                run(0.5);
+                ASSERT_TRUE(onTop<LevelEndState>());
+            }
+        } else {
+            auto menu = std::make_shared<MenuState>();
+            Registry::KELTOMAIN->switchState(menu, false);
+            menu->init();
+            if (over == Over::HelpOverTheMenu) menu->helpButtonClicked();
+            run(0.5);
+        }
+        closeWindow();
+
+        nextStart();
+        auto resumed = Registry::gameState;
+        ASSERT_TRUE(resumed && resumed->level) << "the next start resumes the game";
+        EXPECT_FALSE(onRoot<MenuState>());
+        EXPECT_FALSE(onRoot<HelpState>());
+        EXPECT_EQ(resumed->generator->currentLevelIndex, index);
+        ASSERT_TRUE(Registry::player && Registry::player->getTile());
+        EXPECT_EQ(Registry::player->getTile()->getCoordinates(), at);
+        EXPECT_EQ(Registry::player->hp, 4);
+        EXPECT_EQ(resumed->score->totalPoints, points);
+        if (levelEnd) {
+            auto overlay = onTop<LevelEndState>();
+            ASSERT_TRUE(overlay) << "the hero on the exit ends the level again";
+            overlay->continueToNextLevel();
+            EXPECT_EQ(resumed->generator->currentLevelIndex, index + 1);
+            EXPECT_EQ(MetaGameManager::getInstance().getMetaGameInformation()->getTotalMonstersKilled(), killsBefore + 2)
+                << "the level's kills are counted once";
+        } else {
+            EXPECT_EQ(Registry::currentState, resumed);
         }
         TearDown();
         SetUp();

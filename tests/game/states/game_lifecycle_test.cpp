@@ -340,7 +340,7 @@ TEST_F(GameTest, ALateCallbackOfAGameTornDownDoesNothing) {
     }
 }
 
-TEST_F(GameTest, ASuspendSavesDuringPlayButNotUnderTheMenu) {
+TEST_F(GameTest, ASuspendSavesDuringPlayAndUnderTheMenu) {
     start(C::NORMAL, true);
     auto suspend = [this] {
         stores->texts.erase("KELTOGAMEPROGRESS");
@@ -352,7 +352,7 @@ TEST_F(GameTest, ASuspendSavesDuringPlayButNotUnderTheMenu) {
     auto menu = std::make_shared<MenuState>();
     root->switchState(menu, false);
     menu->init();
-    EXPECT_FALSE(suspend());
+    EXPECT_TRUE(suspend()) << "the game goes on beneath the menu";
     menu->exit();
     EXPECT_TRUE(suspend());
 }

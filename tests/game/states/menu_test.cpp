@@ -319,7 +319,7 @@ TEST_F(MenuTest, BackClosesTheMenuUnderItsHelpWhichStaysUntilItsOwnReturn) {
     EXPECT_EQ(Registry::currentState, g) << "never the closed menu";
 }
 
-TEST_F(MenuTest, ASuspendUnderTheMenuItsHelpOrAnOverlaySavesNothing) {
+TEST_F(MenuTest, ASuspendUnderTheMenuItsHelpOrTheLevelEndSavesTheGameButUnderTheLossNothing) {
     ladder(4);
     const auto suspend = [this] {
         stores->texts.erase("KELTOGAMEPROGRESS");
@@ -331,15 +331,15 @@ TEST_F(MenuTest, ASuspendUnderTheMenuItsHelpOrAnOverlaySavesNothing) {
     EXPECT_TRUE(suspend()) << "the game alone is captured";
     auto menu = openMenu();
     ASSERT_TRUE(menu);
-    EXPECT_FALSE(suspend());
+    EXPECT_TRUE(suspend());
     tapOn(menu->helpButton);
-    EXPECT_FALSE(suspend());
+    EXPECT_TRUE(suspend());
     menu->exit();
     EXPECT_TRUE(suspend());
 
     hero().advanceToNextLevel();
     ASSERT_TRUE(onTop<LevelEndState>());
-    EXPECT_FALSE(suspend());
+    EXPECT_TRUE(suspend());
     onTop<LevelEndState>()->continueToNextLevel();
     hero().die();
     run(2.1);
