@@ -265,6 +265,9 @@ inline constexpr std::string_view kOtherFiles[] = {
     "assets/fonts/KeltoFont.ttf",
 };
 
+/// The player's manual: a page of the game data that the help opens in the system browser.
+inline constexpr std::string_view kManualPage = "manual/index.html";
+
 inline constexpr std::string_view kWallAtlasPng = "wallsheet.png";
 inline constexpr std::string_view kWallAtlasXml = "assets/pics/actors/wallsheet.xml";
 inline constexpr std::string_view kCharAtlasPng = "KeltoCharacters.png";
@@ -305,7 +308,7 @@ inline std::string soundFile(std::string_view name) { return "assets/sound/" + s
 inline std::string musicFile(std::string_view track) { return "assets/music/" + std::string(track); }
 
 /// What a data file holds, which decides how it is checked before the game starts.
-enum class FileKind { Picture, Xml, VectorFont, Sound, Music };
+enum class FileKind { Picture, Xml, Page, VectorFont, Sound, Music };
 
 /// Calls f(path, kind) for every data file the game reads or opens, by its path under the data folder.
 template <class F>
@@ -313,6 +316,7 @@ void forEachDataFile(F&& f) {
     for (std::string_view p : kPictureFiles) f(std::string(p), FileKind::Picture);
     for (std::string_view p : kOtherFiles)
         f(std::string(p), p.ends_with(".ttf") ? FileKind::VectorFont : FileKind::Xml);
+    f(std::string(kManualPage), FileKind::Page);
     for (std::string_view n : kSounds) f(soundFile(n), FileKind::Sound);
     for (std::string_view t : kMusic) f(musicFile(t), FileKind::Music);
 }

@@ -12,6 +12,7 @@ plat::DataKind kindOf(assetnames::FileKind k) {
     switch (k) {
     case F::Picture: return plat::DataKind::Picture;
     case F::Xml: return plat::DataKind::Xml;
+    case F::Page: return plat::DataKind::Page;
     case F::VectorFont: return plat::DataKind::VectorFont;
     case F::Sound: return plat::DataKind::Sound;
     case F::Music: return plat::DataKind::Music;

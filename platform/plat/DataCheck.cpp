@@ -189,6 +189,7 @@ std::string DataCheck::problem(const std::string& path, DataKind kind) {
     switch (kind) {
     case DataKind::Picture: why = pngProblem(bytes); break;
     case DataKind::Xml: why = xmlProblem(bytes); break;
+    case DataKind::Page: break;
     case DataKind::VectorFont: why = fontProblem(bytes); break;
     case DataKind::Sound: why = wavProblem(bytes); break;
     case DataKind::Music: why = oggProblem(bytes); break;

@@ -11,6 +11,7 @@ namespace plat {
 enum class DataKind {
     Picture,    ///< PNG
     Xml,        ///< an XML text
+    Page,       ///< a page for the system browser: any file that is there, readable and not empty
     VectorFont, ///< TrueType
     Sound,      ///< WAVE
     Music,      ///< Ogg Vorbis, whatever its name says

@@ -41,6 +41,7 @@ const Case kCases[] = {
     {"assets/sound/Kelto Scream.wav", Harm::Remove, "is missing"},
     {"assets/music/titlescreen.mp3", Harm::Cut, "is damaged: "},
     {"assets/music/staffroll.mp3", Harm::FlipAByte, "is damaged: "},
+    {"manual/index.html", Harm::Empty, "is damaged: it is empty"},
 };
 
 /// A copy of the built data folder made of links to its files, one of which a case replaces.
