@@ -1,11 +1,15 @@
 #pragma once
-// The web pages the about page and the help overlay open in the system
-// browser. The two sites and the video are settings: change them here.
+// The pages the about page and the help overlay open in the system browser:
+// the manual shipped with the game data, and web pages whose two sites and
+// video are settings (change them here).
 #include <string>
+
+#include "assets/AssetNames.h"
+#include "plat/Assets.h"
 
 namespace kelto {
 
-/// The addresses of the maker's site, the game's site and the tutorial video.
+/// The manual's file and the addresses of the maker's site, the game's site and the tutorial video.
 struct WebAddresses {
     WebAddresses() = delete;
 
@@ -18,7 +22,8 @@ struct WebAddresses {
     static std::string makerForum() { return std::string(makerSite) + "/forum"; }
     /// The forum as the help overlay links it, with the closing slash.
     static std::string makerForumFolder() { return std::string(makerSite) + "/forum/"; }
-    static std::string gameManual() { return std::string(gameSite) + "/manual"; }
+    /// The manual page in the game data folder.
+    static std::string manualFile() { return plat::Assets::resolve(std::string(assetnames::kManualPage)); }
     static std::string designPhilosophy() { return std::string(gameSite) + "/manual/Philosophy"; }
 };
 

@@ -68,7 +68,7 @@ void HelpState::playTutorial() {
     Registry::startTutorial();
 }
 
-void HelpState::readWebManual() { plat::Browser::open(WebAddresses::gameManual()); }
+void HelpState::readWebManual() { plat::Browser::openFile(WebAddresses::manualFile()); }
 void HelpState::visitForums() { plat::Browser::open(WebAddresses::makerForumFolder()); }
 void HelpState::watchVideo() { plat::Browser::open(WebAddresses::tutorialVideo); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The help overlay: the interactive tutorial (from the title only), three web
-// pages and a return.
+// The help overlay: the interactive tutorial (from the title only), the manual,
+// two web pages and a return.
 #include <memory>
 
 #include "states/State.h"

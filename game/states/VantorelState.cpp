@@ -61,7 +61,7 @@ VantorelState::VantorelState() {
 
 void VantorelState::vantorelSiteButtonPressed() { plat::Browser::open(WebAddresses::makerFrontPage()); }
 void VantorelState::vantorelForumsButtonPressed() { plat::Browser::open(WebAddresses::makerForum()); }
-void VantorelState::keltoManualButtonPressed() { plat::Browser::open(WebAddresses::gameManual()); }
+void VantorelState::keltoManualButtonPressed() { plat::Browser::openFile(WebAddresses::manualFile()); }
 void VantorelState::designPhilosophyButtonPressed() { plat::Browser::open(WebAddresses::designPhilosophy()); }
 
 void VantorelState::fullCreditsButtonPressed() {

@@ -1,6 +1,6 @@
 #pragma once
-// The about page: who made the game, four web pages, the full credits and
-// back to the title.
+// The about page: who made the game, the manual, three web pages, the full
+// credits and back to the title.
 #include <array>
 #include <memory>
 #include <string>

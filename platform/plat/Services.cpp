@@ -1,6 +1,7 @@
 #include "plat/Services.h"
 
 #include <cctype>
+#include <filesystem>
 #include <random>
 
 #include <SDL.h>
@@ -50,8 +51,8 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
     return true;
 }
 
-/// Only web addresses leave the program: no other scheme (file:, javascript:,
-/// custom handlers) and nothing that a shell or handler could misread.
+/// The addresses open() lets out: web addresses only, no other scheme (file:,
+/// javascript:, custom handlers) and nothing that a shell or handler could misread.
 bool isWebAddress(const std::string& url) {
     std::size_t hostStart;
     if (startsWithNoCase(url, "https://"))
@@ -64,6 +65,17 @@ bool isWebAddress(const std::string& url) {
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7F) return false;
     return true;
+}
+
+/// Gives a checked address to the system browser, or to the record in tests.
+void handOver(const std::string& url, const char* op) {
+    auto& s = browserState();
+    if (s.recording) {
+        s.opened.push_back(url);
+        return;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0)
+        PLAT_TRACE("Browser", op, std::string("could not open ") + url + ": " + SDL_GetError());
 }
 
 } // namespace
@@ -105,13 +117,35 @@ void Browser::open(const std::string& url) {
         PLAT_TRACE("Browser", "open", "refused to open a non-web address: " + url);
         return;
     }
-    auto& s = browserState();
-    if (s.recording) {
-        s.opened.push_back(url);
+    handOver(url, "open");
+}
+
+std::string Browser::fileAddress(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(path, ec);
+    if (ec) full = path;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : full.lexically_normal().string()) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~' || c == '/') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 0xF];
+        }
+    }
+    return url;
+}
+
+void Browser::openFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        PLAT_TRACE("Browser", "openFile", "refused to open a path that names no file: " + path);
         return;
     }
-    if (SDL_OpenURL(url.c_str()) != 0)
-        PLAT_TRACE("Browser", "open", std::string("could not open ") + url + ": " + SDL_GetError());
+    handOver(fileAddress(path), "openFile");
 }
 
 void Browser::setRecording(bool on) { browserState().recording = on; }

@@ -28,12 +28,17 @@ public:
 
 #define PLAT_TRACE(cls, op, msg) ::plat::Trace::write(__FILE__, __LINE__, (cls), (op), (msg))
 
-/// Opens addresses in the system browser, or records them in tests. Only
-/// http:// and https:// addresses are opened (or recorded); anything else is
-/// refused with a trace.
+/// Opens addresses in the system browser, or records them in tests. open()
+/// takes only http:// and https:// addresses; a page on the disk goes through
+/// openFile(). Anything else is refused with a trace.
 class Browser {
 public:
     static void open(const std::string& url);
+    /// Opens the regular file at `path` by its file:// address (fileAddress); a path that names no
+    /// regular file is refused with a trace.
+    static void openFile(const std::string& path);
+    /// "file://" and the path made absolute, each byte but letters, digits, "-._~/" written as %XX.
+    static std::string fileAddress(const std::string& path);
     static void setRecording(bool on);
     static const std::vector<std::string>& opened();
     static void clearOpened();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "plat/Services.h"
 
@@ -52,4 +56,32 @@ TEST(Browser, OnlyWebAddressesAreOpened) {
     Browser::clearOpened();
     Browser::setRecording(false);
     Trace::resetSink();
+}
+
+TEST(Browser, AFileOnTheDiskOpensByItsEncodedAbsoluteAddressAndNothingElseDoes) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kelto_browser_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "a folder");
+    std::ofstream(dir / "a folder" / "100% #1.html") << "<p>page</p>";
+    std::vector<std::string> lines;
+    Trace::setSink([&](const std::string& l) { lines.push_back(l); });
+    Browser::setRecording(true);
+    Browser::clearOpened();
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(dir);
+
+    Browser::openFile((dir / "a folder" / "100% #1.html").string());
+    Browser::openFile("a folder/../a folder/100% #1.html");   // relative to the working folder
+    Browser::openFile((dir / "a folder" / "missing.html").string());
+    Browser::openFile((dir / "a folder").string());
+    const std::string address = "file://" + dir.string() + "/a%20folder/100%25%20%231.html";
+    EXPECT_EQ(Browser::opened(), (std::vector<std::string>{address, address}));
+    EXPECT_EQ(lines.size(), 2u);   // the missing file and the folder are refused with a trace
+
+    fs::current_path(oldCwd);
+    Browser::clearOpened();
+    Browser::setRecording(false);
+    Trace::resetSink();
+    fs::remove_all(dir);
 }

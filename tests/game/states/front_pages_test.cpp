@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 #include "config/Configuration.h"
 #include "config/WebAddresses.h"
+#include "support/ManualAddress.h"
 #include "states/ArgoOpening.h"
 #include "states/CreditsState.h"
 #include "levels/Generator.h"
@@ -130,7 +131,7 @@ TEST_F(FrontPagesTest, TheAboutPageOpensItsLinksAndLeadsToTheCreditsAndBack) {
     for (const auto& link : about->links) tap(link);
     EXPECT_EQ(plat::Browser::opened(),
               (std::vector<std::string>{WebAddresses::makerFrontPage(), WebAddresses::makerSite + std::string("/forum"),
-                                        WebAddresses::gameSite + std::string("/manual"),
+                                        builtManualAddress(),
                                         WebAddresses::gameSite + std::string("/manual/Philosophy")}));
     EXPECT_EQ(soundCount("Click"), 4);
     EXPECT_EQ(current<VantorelState>(), about) << "a link leaves the page in place";
@@ -159,7 +160,7 @@ TEST_F(FrontPagesTest, HelpFromTheTitleAndFromTheMenu) {
     tap(help->readManualButton);
     tap(help->visitForumsButton);
     tap(help->watchVideoButton);
-    EXPECT_EQ(plat::Browser::opened(), (std::vector<std::string>{WebAddresses::gameSite + std::string("/manual"),
+    EXPECT_EQ(plat::Browser::opened(), (std::vector<std::string>{builtManualAddress(),
                                                                  WebAddresses::makerSite + std::string("/forum/"),
                                                                  WebAddresses::tutorialVideo}));
     EXPECT_EQ(current<HelpState>(), help);

@@ -5,6 +5,7 @@
 // resigns or restarts.
 #include "PlayFixture.h"
 #include "config/WebAddresses.h"
+#include "support/ManualAddress.h"
 #include "hud/HudMenuButon.h"
 #include "save/MetaGameObject.h"
 #include "score/Score.h"
@@ -303,7 +304,7 @@ TEST_F(MenuTest, BackClosesTheMenuUnderItsHelpWhichStaysUntilItsOwnReturn) {
     tapOn(help->readManualButton);
     tapOn(help->visitForumsButton);
     tapOn(help->watchVideoButton);
-    EXPECT_EQ(plat::Browser::opened(), (std::vector<std::string>{WebAddresses::gameSite + std::string("/manual"),
+    EXPECT_EQ(plat::Browser::opened(), (std::vector<std::string>{builtManualAddress(),
                                                                  WebAddresses::makerSite + std::string("/forum/"),
                                                                  WebAddresses::tutorialVideo}));
     plat::Browser::setRecording(false);
