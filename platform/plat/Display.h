@@ -162,7 +162,7 @@ public:
         }
         return keys;
     }
-    /// Marks the subtree as static: the software renderer keeps its picture in a cached texture
+    /// Marks the subtree as static: the renderer keeps its picture in a cached texture
     /// and draws it as one copy while nothing in it, beneath it or in the view has changed (see
     /// RenderContext); changes below a flattened sprite still show.
     void flatten();

@@ -274,6 +274,12 @@ RenderContext::RenderContext(SDL_Renderer* r, DryRunOnly) : r_(r), dryRun_(true)
     target_ = SDL_GetRenderTarget(r);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // A cache is a render target. The software renderer lays every target top row first; an
+    // accelerated one lays all its render targets alike, but may lay a window's rows the other way
+    // (OpenGL's window starts at the bottom), and its rasteriser then gives an edge that falls on
+    // a pixel centre to the picture on the edge's other side: a cache made for such a window would
+    // move that seam by a pixel.
+    cacheRowsMatch_ = software_ || target_ != nullptr;
     plain_ = plainDrawing();
 }
 
@@ -485,10 +491,7 @@ bool RenderContext::remake(FlatCache& cache, const Sprite& s, const DisplayObjec
 }
 
 void RenderContext::drawFlattened(const Sprite& s, const DisplayObject::Matrix& m, float alpha) {
-    // Only the software renderer keeps caches: it is the one whose cost grows with the board, and
-    // an accelerated one draws into a texture upside down, which moves seams between pictures by
-    // a pixel.
-    if (!software_ || plain_ || dryRun_ || cacheDepth_ > 0 || !backdropKnown_ || !SDL_RenderTargetSupported(r_)) {
+    if (!cacheRowsMatch_ || plain_ || dryRun_ || cacheDepth_ > 0 || !backdropKnown_ || !SDL_RenderTargetSupported(r_)) {
         s.renderChildren(*this, m, alpha);
         return;
     }

@@ -39,13 +39,14 @@ private:
 /// a translucent one as a copy clipped to the target, in the device pixels SDL itself would
 /// cover, so neither makes SDL stretch a picture larger than the view.
 ///
-/// On the software renderer a flattened sprite is drawn from a cached texture of the whole
-/// target: the picture of everything drawn since the frame's clear, up to and including the
-/// sprite. It is one opaque copy, the same pixels as drawing the subtree, while the draws before
-/// it, the subtree's own draws (a walk that only computes where each picture goes) and the
-/// target stay the same. A changed picture is drawn as it is, and cached again once two frames
-/// in a row show it. Without a known backdrop (no clearToStageColor on this target before the
-/// walk) or render targets, the subtree is drawn as is.
+/// A flattened sprite is drawn from a cached texture of the whole target: the picture of
+/// everything drawn since the frame's clear, up to and including the sprite. It is one opaque
+/// copy, the same pixels as drawing the subtree, while the draws before it, the subtree's own
+/// draws (a walk that only computes where each picture goes) and the target stay the same. A
+/// changed picture is drawn as it is, and cached again once two frames in a row show it. Without
+/// a known backdrop (no clearToStageColor on this target before the walk) or render targets, or
+/// straight onto the window of an accelerated renderer (whose rows may run the other way from a
+/// texture's), the subtree is drawn as is.
 class RenderContext {
 public:
     explicit RenderContext(SDL_Renderer* r);
@@ -103,6 +104,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     SDL_Texture* target_ = nullptr;
     bool software_ = false;
+    bool cacheRowsMatch_ = false;   // the target's rows run as the cache texture's do
     bool plain_ = false;
     bool backdropKnown_ = false;    // the frame began with a clear of this target
     bool dryRun_ = false;           // only computing where each picture would go
