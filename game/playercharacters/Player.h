@@ -71,6 +71,8 @@ public:
     void getShoved(int distance, const Actor& attacker);
     /// A stone thrown from the direction, after the thrower passed him the torch.
     void getRocked(Direction direction);
+    /// Thrown onto the tile facing west; landing anywhere but open water costs him 1 barrier.
+    void getThrown(const std::shared_ptr<Tile>& tile) override;
     void getCurseAttacked(const Actor& attacker);
     void drown() override;
     bool isDrowning() const { return flagDrowning; }

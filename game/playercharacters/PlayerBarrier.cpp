@@ -125,6 +125,14 @@ void Player::getRocked(Direction direction) {
     }
 }
 
+void Player::getThrown(const std::shared_ptr<Tile>& tile) {
+    auto keep = self();
+    facing = Direction::W;
+    Actor::getThrown(tile);
+    // Open water takes its own barrier point when he drowns there.
+    if (tile && !(tile->isWater() && !tile->hasFloe())) takeDamage(1);
+}
+
 void Player::getCurseAttacked(const Actor& attacker) {
     auto keep = self();
     playDamageEffects(attacker);

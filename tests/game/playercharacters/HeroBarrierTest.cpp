@@ -162,6 +162,35 @@ TEST(HeroBarrier, AfterAStoneThatMovesNothingTheMonstersStillToActWaitForHisNext
     EXPECT_EQ(engine.turns, 1) << "and the turn closes";
 }
 
+TEST(HeroBarrier, AThrowTurnsHimWestAndCostsABarrierPointUnlessHeFallsIntoOpenWater) {
+    struct Row {
+        const char* name;
+        const char* board;   // he is thrown from (0, 0) two tiles east
+        int hpAfter;
+        bool drowning;
+    };
+    const Row rows[] = {
+        {"onto land", ".K . .", 6, false},
+        {"onto a floe", ".K . ~f", 6, false},
+        {"into open water: the drowning's point only", ".K . ~", 6, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Scenario s(r.board);
+        auto hero = s.hero();
+        hero->facing = Direction::E;
+        hero->getThrown(s.tile(2, 0));
+        EXPECT_EQ(hero->facing, Direction::W);
+        s.run(0.6);
+        EXPECT_EQ(hero->hp, r.hpAfter);
+        EXPECT_EQ(hero->isDrowning(), r.drowning);
+        if (!r.drowning) {
+            EXPECT_EQ(s.tile(2, 0)->getActor(), hero);
+        }
+        EXPECT_FALSE(hero->hasEffect(StatusType::Stunned));
+    }
+}
+
 TEST(HeroBarrier, AShoveOnAVortexLetsTheVortexThrowHim) {
     Scenario s(".R .vK . . .");
     auto hero = s.hero();
