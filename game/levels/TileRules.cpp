@@ -66,6 +66,14 @@ template <class T>
 std::shared_ptr<T> make(TerrainType kind, Tile& tile, bool onWater = false) {
     return std::static_pointer_cast<T>(TerrainFactory::newTerrain(kind, selfOf(tile), true, onWater));
 }
+
+/// The picture in the exit slot leaves the board before a new one takes the slot: the faded arrival pad
+/// of a start that becomes a way out would stay drawn under the new exit, and be saved with the level.
+void clearExitSlot(std::weak_ptr<ExitTile>& slot) {
+    if (auto old = slot.lock())
+        if (Level* level = Registry::level()) level->removeTerrain(old.get());
+    slot.reset();
+}
 } // namespace
 
 void Tile::addFlame() {
@@ -244,12 +252,14 @@ void Tile::playNote() {
 void Tile::giveExit() {
     if (!isTile) return;
     isExit = true;
+    clearExitSlot(exitTile);
     exitTile = make<ExitTile>(TerrainType::ExitTile, *this);
     removeOrb();
 }
 
 void Tile::giveFakeExit() {
     if (!isTile) return;
+    clearExitSlot(exitTile);
     auto pad = make<ExitTile>(TerrainType::ExitTile, *this);
     exitTile = pad;
     removeOrb();

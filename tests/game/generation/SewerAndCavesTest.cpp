@@ -327,6 +327,25 @@ TEST_F(CaveThroneTest, TheThroneSceneThrowsTheStatueSummonsTheBossAndOpensTheWay
     EXPECT_EQ(story().currentLevelIndex, 13) << "the way back leads to the boss fight";
 }
 
+TEST_F(CaveThroneTest, TheArrivalPadGivesWayToTheWorkingExitWhenTheBossArrives) {
+    auto pictures = [&] {
+        std::vector<std::shared_ptr<ExitTile>> found;
+        for (const auto& u : board().listOfUpdatables)
+            if (auto e = std::dynamic_pointer_cast<ExitTile>(u); e && e->getCoordinates() == IntPoint(6, 5))
+                found.push_back(e);
+        return found;
+    };
+    ASSERT_EQ(pictures().size(), 1u);
+    EXPECT_EQ(pictures().front()->currentClip, "fading");
+    stepOntoTheTrigger();
+    ASSERT_TRUE(runSceneTo(7));
+    const auto left = pictures();
+    ASSERT_EQ(left.size(), 1u) << "the faded pad left the board";
+    EXPECT_EQ(left.front(), at(6, 5)->exitTile.lock());
+    EXPECT_EQ(left.front()->currentClip, "default");
+    EXPECT_EQ(left.front()->sprite()->parent(), board().spriteBitmap.get());
+}
+
 TEST_F(CaveThroneTest, TheBossAndHisCompanyTakeTheNearestFreeTilesWhereTheirOwnAreHeld) {
     // The Curse Kid still stands on (14, 5), and a blocked first step keeps the hero on the boss's tile.
     ASSERT_TRUE(actorOn(14, 5) && actorOn(14, 5)->isOfType(ActorType::IntroCurseKid));

@@ -169,6 +169,37 @@ TEST_F(TerrainAgeingTest, ExitsArrivalPadsAndTheirSpentForm) {
     }
 }
 
+TEST_F(TerrainAgeingTest, ANewExitPictureTakesTheOneInTheSlotOffTheBoard) {
+    land(2, 2, 8, 8);
+    struct Row {
+        const char* what;
+        void (Tile::*first)();
+        void (Tile::*second)();
+        bool exitAfter;
+    };
+    const Row rows[] = {
+        {"an exit on the arrival pad", &Tile::giveFakeExit, &Tile::giveExit, true},
+        {"an exit on an exit", &Tile::giveExit, &Tile::giveExit, true},
+        {"a pad on a pad", &Tile::giveFakeExit, &Tile::giveFakeExit, false},
+    };
+    int x = 3;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto t = tile(x++, 4);
+        (t.get()->*r.first)();
+        std::shared_ptr<Terrain> old = t->exitTile.lock();
+        ASSERT_TRUE(old);
+        (t.get()->*r.second)();
+        std::shared_ptr<Terrain> now = t->exitTile.lock();
+        ASSERT_TRUE(now);
+        EXPECT_NE(now, old);
+        EXPECT_FALSE(onBoard(old)) << "not drawn under the new picture";
+        EXPECT_FALSE(listed(old)) << "nor saved with the level";
+        EXPECT_TRUE(onBoard(now));
+        EXPECT_EQ(t->isAnActiveExit(), r.exitAfter);
+    }
+}
+
 TEST_F(TerrainAgeingTest, PortalSpawnsOnItsTurnWhenFreeAndUnderTheMonsterCap) {
     land(2, 2, 12, 12);
     struct Row {
