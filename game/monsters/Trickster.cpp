@@ -131,19 +131,23 @@ void Troggle::warmUp() {
 
 void Troggle::chargeAtPlayer() {
     auto keep = self();
-    const auto direction = chargeDirection;
-    warmedUp = false;
-    chargeDirection.reset();
-    chargeDistance = 0;
-    play("default");
     // Without a kept line (a damaged record) there is nothing to charge along: the turn ends.
-    if (!direction || !skill) {
+    if (!chargeDirection || !skill) {
+        warmedUp = false;
+        chargeDirection.reset();
+        chargeDistance = 0;
+        play("default");
         nextEnemy();
         return;
     }
     skill->range = Configuration::troggleFixedChargeDistance;
-    skill->execute(direction);
+    // The charge runs while the charging clip shows, so its cooldown tints that clip; the warm-up ends after.
+    skill->execute(chargeDirection);
+    warmedUp = false;
+    play("default");
     SoundManager::play("Rocket");
+    chargeDirection.reset();
+    chargeDistance = 0;
 }
 
 void Troggle::registerSerialMembers(plat::SerialMembers& members) {

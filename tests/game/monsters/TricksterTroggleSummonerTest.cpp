@@ -105,6 +105,24 @@ TEST(Troggle, WarmsUpInLineAndChargesAlongThatLineNextTurnWhereverTheHeroWent) {
     EXPECT_EQ(troggle->skill->getRemainingCooldown(), 1) << "2 at the charge, one upkeep since";
 }
 
+TEST(Troggle, TheChargeRunsFromTheChargingClipWhichTheCooldownTintsAndDefaultShowsAfter) {
+    Scenario s(". .K . .O .");
+    auto troggle = at<Troggle>(s, 3, 0);
+    monsterTurn(s, *troggle);
+    ASSERT_TRUE(troggle->warmedUp);
+    ASSERT_EQ(troggle->currentClip, "charging");
+    s.clearLogs();
+    monsterTurn(s, *troggle);
+    EXPECT_EQ(troggle->currentClip, "default");
+    EXPECT_FALSE(troggle->warmedUp);
+    EXPECT_EQ(troggle->movieClips->at("charging")->color, Configuration::clrCooldown)
+        << "the charge cooled the clip it ran from";
+    EXPECT_EQ(troggle->movieClips->at("default")->color, Configuration::clrOffCooldown)
+        << "the default clip comes after, with the tint it had";
+    s.turnUpkeep();
+    EXPECT_EQ(troggle->movieClips->at("default")->color, Configuration::clrCooldown) << "the next recolouring";
+}
+
 TEST(Troggle, WhatStandsInTheLineAndTheCooldownDecideTheWarmUp) {
     struct Row {
         const char* name;
