@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "config/Configuration.h"
 #include "game/monsters/MonsterSupport.h"
+#include "game/playercharacters/HeroSupport.h"
 #include "monsters/Squid.h"
 #include "monsters/Yeti.h"
 #include "skills/Skill.h"
@@ -190,6 +192,34 @@ TEST(YetiTurns, ItStompsOnlyOnAnActingTurnBesideTheHeroFrozenOrNotButSparesTheAb
     EXPECT_TRUE(TileLocator::areAdjacentTiles(other->getTile(), a.hero()->getTile()))
         << "it steps to a tile also beside him, at " << where(*other);
     EXPECT_NE(where(*other), "0,1");
+}
+
+TEST(YetiTurns, AStunSpendsTheActingTurnItFallsOnAndTheYetiActsInTheNext) {
+    struct Row {
+        const char* name;
+        const char* board;
+        std::function<void(Scenario&, Yeti&)> stun;
+    };
+    const Row rows[] = {
+        {"stunned", ". .K .Y .", [](Scenario&, Yeti& y) { y.stun(1); }},
+        {"stunned by the blast of the hero's walk into a flame", ".K .h .Y .",
+         [](Scenario& s, Yeti&) { tapHero(s, Direction::E); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Scenario s(r.board);
+        auto yeti = at<Yeti>(s, 2, 0);
+        yeti->cooldownTurn = false;   // its coming turn is an acting one
+        r.stun(s, *yeti);
+        ASSERT_TRUE(yeti->stunned());
+        ASSERT_EQ(where(*s.hero()), "1,0");
+        EXPECT_EQ(cycle(s, *yeti), 1);
+        EXPECT_FALSE(HarnessTurns::heroDefeated(s)) << "no stomp in the stunned turn";
+        EXPECT_EQ(where(*yeti), "2,0");
+        EXPECT_FALSE(yeti->cooldownTurn) << "the lost turn was its acting one";
+        EXPECT_EQ(monsterTurn(s, *yeti), 0) << "it acts in the next turn: the stomp";
+        EXPECT_TRUE(HarnessTurns::heroDefeated(s));
+    }
 }
 
 TEST(YetiSave, ALoadedYetiKeepsItsPhaseAndShowsGreyUntilItsNextTurn) {

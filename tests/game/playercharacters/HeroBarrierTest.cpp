@@ -23,13 +23,14 @@ TEST(HeroBarrier, HitsByStateAndBarrier) {
         bool dies;
         int lost;         // what damageForTurn counts
         Strings sounds;   // the first sounds of the hit
+        bool tinted;      // his clip shows red for a tenth of a second
     };
     const Row rows[] = {
-        {"plain hit", 7, 1, [](Player&) {}, 6, false, 1, {}},
-        {"frozen: no loss", 7, 1, [](Player& h) { h.freeze(); }, 7, false, 0, {"abomination_nodamage"}},
+        {"plain hit", 7, 1, [](Player&) {}, 6, false, 1, {}, true},
+        {"frozen: no loss", 7, 1, [](Player& h) { h.freeze(); }, 7, false, 0, {"abomination_nodamage"}, false},
         {"abomination: the form pays", 7, 1, [](Player& h) { h.becomeAbomination(); }, 7, false, 0,
-         {"abomination_nodamage"}},
-        {"a loss of 2 at 1 leaves -1", 1, 2, [](Player&) {}, -1, true, 2, {"levelend"}},
+         {"abomination_nodamage"}, false},
+        {"a loss of 2 at 1 leaves -1", 1, 2, [](Player&) {}, -1, true, 2, {"levelend"}, true},
     };
     for (const Row& r : rows) {
         Scenario s(".K .");
@@ -37,7 +38,15 @@ TEST(HeroBarrier, HitsByStateAndBarrier) {
         hero->hp = r.hp;
         r.before(*hero);
         s.clearLogs();
+        const auto clip = hero->currentMovieClip();
+        ASSERT_TRUE(clip);
+        const uint32_t colour = clip->color;
         hero->takeDamage(r.amount);
+        EXPECT_EQ(clip->color, r.tinted ? 0xFF6666u : colour) << r.name;
+        s.run(0.05);
+        EXPECT_EQ(clip->color, r.tinted ? 0xFF6666u : colour) << r.name;
+        s.run(0.07);
+        EXPECT_EQ(clip->color, r.tinted ? 0xFFFFFFu : colour) << r.name << ": the tint lasts 0.1 s";
         EXPECT_EQ(hero->hp, r.hpAfter) << r.name;
         EXPECT_EQ(hero->isDead(), r.dies) << r.name;
         const Strings sounds = s.sounds();

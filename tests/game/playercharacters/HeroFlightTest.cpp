@@ -13,6 +13,7 @@
 #include "skills/AirSpells.h"
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
+#include "world/TileLocator.h"
 
 using namespace kelto;
 using namespace kelto::test;
@@ -80,6 +81,38 @@ TEST(HeroJump, EachLandingKind) {
         EXPECT_EQ(s.messages(), r.messages) << r.name;
         EXPECT_EQ(s.emptied, 0) << r.name << ": a landing never gives the torch up";
         EXPECT_EQ(tile->hasFloe(), r.abomination && !tile->hasPillar()) << r.name << ": no floe under a pillar";
+    }
+}
+
+TEST(HeroJump, TheLeapIsAQuadraticCurveThroughItsTiltedDirectionsControlPointLinearInTime) {
+    // The control point's offset from the target tile's anchor, by tilted direction.
+    using T = TiltedDirection;
+    const std::pair<T, IntPoint> rows[] = {
+        {T::TN, IntPoint(0, -100)},  {T::TNE, IntPoint(-40, -100)}, {T::TSE, IntPoint(20, -120)},
+        {T::TS, IntPoint(0, -140)},  {T::TSW, IntPoint(-20, -120)}, {T::TNW, IntPoint(40, -100)},
+    };
+    std::string land;
+    for (int y = 0; y < 7; ++y) land += y == 3 ? ". . . .K . . .\n" : ". . . . . . .\n";
+    for (const auto& [t, control] : rows) {
+        SCOPED_TRACE(enumName(t));
+        Scenario s(land);
+        auto hero = s.hero();
+        const auto target = TileLocator::newTileInTiltedDirection(s.tile(3, 3), t);
+        ASSERT_TRUE(target && target->isTile);
+        const double x0 = hero->sprite()->x, y0 = hero->sprite()->y;
+        s.game().addTorch(hero);
+        hero->jumpToTile(target, t);
+        const double cx = target->midPointX() + control.x, cy = target->midPointY() + control.y;
+        const double x2 = target->midPointX() + hero->offset.x, y2 = target->midPointY() + hero->offset.y;
+        s.run(0.15);   // a third of the 0.45 s flight
+        const double f = 1.0 / 3;
+        auto curve = [f](double a, double b, double c) { return (1 - f) * (1 - f) * a + 2 * f * (1 - f) * b + f * f * c; };
+        EXPECT_NEAR(hero->sprite()->x, curve(x0, cx, x2), 0.5);
+        EXPECT_NEAR(hero->sprite()->y, curve(y0, cy, y2), 0.5);
+        s.run(0.4);
+        EXPECT_FLOAT_EQ(hero->sprite()->x, static_cast<float>(x2));
+        EXPECT_FLOAT_EQ(hero->sprite()->y, static_cast<float>(y2));
+        EXPECT_EQ(hero->getTile(), target);
     }
 }
 

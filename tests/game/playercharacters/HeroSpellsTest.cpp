@@ -1,6 +1,8 @@
 // The hero's spells, orbs, candy slots and level exits on the scenario harness.
 #include <gtest/gtest.h>
 
+#include "effects/AnimatedEffect.h"
+#include "game/monsters/MonsterSupport.h"
 #include "game/playercharacters/HeroSupport.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
@@ -27,11 +29,21 @@ std::shared_ptr<Skill> spell(Player& hero, SkillType kind, int remaining) {
 }
 
 /// A step east onto an exit: the hero stays among the movers while the level ends, so the clock
-/// is run instead of settling the board.
-void stepOntoExit(Scenario& s) {
+/// is run instead of settling the board. Answers the clips of the one-shot effects seen on the board
+/// meanwhile, each once, in the order they came.
+Strings stepOntoExit(Scenario& s) {
     s.game().addTorch(s.hero());
     s.hero()->handleClick(tap(Direction::E));
-    s.run(0.5);
+    Strings seen;
+    for (int frame = 0; frame < 30; ++frame) {
+        s.run(1.0 / 60);
+        for (const auto& o : s.level().listOfUpdatables)
+            if (std::dynamic_pointer_cast<AnimatedEffect>(o)) {
+                const std::string clip = clipName(*o, "default");
+                if (std::find(seen.begin(), seen.end(), clip) == seen.end()) seen.push_back(clip);
+            }
+    }
+    return seen;
 }
 
 } // namespace
@@ -165,11 +177,13 @@ TEST(HeroExit, ByModeWhatFollowsTheExitAndTheLifetimeCountGetsOnlyThisLevelsKill
         int levelEndScreens;
         int nextLevelsAfterTwoSeconds;
         const char* effectSound;
+        const char* effect;   // the clip of the effect on his tile as he leaves
     };
     const Row rows[] = {
-        {Configuration::STORY, 1, 0, 0, 1, "levelend"},
-        {Configuration::TUTORIAL, 1, 1, 0, 1, "levelend"},
-        {Configuration::NORMAL, 2, 0, 1, 0, "levelend"},
+        {Configuration::STORY, 1, 0, 0, 1, "levelend", "teleport_monster"},
+        {Configuration::STORY, 6, 1, 0, 1, "levelend", "Teleport"},
+        {Configuration::TUTORIAL, 1, 1, 0, 1, "levelend", "Teleport"},
+        {Configuration::NORMAL, 2, 0, 1, 0, "levelend", "Teleport"},
     };
     for (const Row& r : rows) {
         GameMode mode(r.mode);
@@ -177,7 +191,7 @@ TEST(HeroExit, ByModeWhatFollowsTheExitAndTheLifetimeCountGetsOnlyThisLevelsKill
         Scenario s(".K .x");
         s.game().generator = std::make_shared<FixedGenerator>(r.level, r.mode == Configuration::STORY);
         s.services.levelKills = 3;
-        stepOntoExit(s);
+        EXPECT_EQ(stepOntoExit(s), Strings{r.effect}) << r.mode << " level " << r.level;
         EXPECT_EQ(s.services.count("playConversation"), r.conversations) << r.mode;
         EXPECT_EQ(s.services.count("showLevelEnd"), r.levelEndScreens) << r.mode;
         EXPECT_EQ(countOf(s.sounds(), r.effectSound), 1) << r.mode;

@@ -38,6 +38,8 @@ TEST(HeroTap, WalksBumpsAndRefusesWithTheirSoundsMessagesAndTorch) {
         {"abomination bumps a brute", ".K .H . . .", Direction::E, true, nullptr, {}, {"Attack"}, 1},
         {"abomination bumps a pillar", ".K .P . . .", Direction::E, true, nullptr, {}, {"Attack"}, 1},
         {"abomination wades into water", ".K ~", Direction::E, true, ". ~fK", {}, {"Walk"}, 1},
+        {"abomination cannot bump a yeti", ".K .Y . . .", Direction::E, true, ".K .Y . . .", {}, {"backButtonPress"}, 0},
+        {"nor on a vortex", ".K .vY . . .", Direction::E, true, ".K .vY . . .", {}, {"backButtonPress"}, 0},
     };
     for (const Row& r : rows) {
         Scenario s(r.board);

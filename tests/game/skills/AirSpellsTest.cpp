@@ -264,6 +264,8 @@ TEST(Gale, PushesFrontMostFirstWithinTwoTilesAndLeavesVortexes) {
          ". .K .B . . .", Direction::E, ". .K . . .vB ."},
         {"the same row blown west",
          ". .R .R .K .", Direction::W, ".vR .vR . .K ."},
+        {"a flattened jelly stays where it lies, with a vortex under it; the rat beyond it is blown",
+         ". .K .s .R . .", Direction::E, ". .K .vs . .vR ."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
