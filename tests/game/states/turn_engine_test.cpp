@@ -1,10 +1,11 @@
 // The turn engine on scenario boards: the torch list, the monsters' order, the
-// close of a turn with its upkeep walk and segment drain, and the out-of-moves
-// check.
+// close of a turn with its upkeep walk and segment drain, the out-of-moves
+// check, and the camera on the hero.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "config/Configuration.h"
 #include "core/Registry.h"
@@ -12,6 +13,7 @@
 #include "levels/Tile.h"
 #include "monsters/ActorFactory.h"
 #include "monsters/Monster.h"
+#include "plat/Display.h"
 #include "playercharacters/Player.h"
 #include "score/Score.h"
 #include "skills/Skill.h"
@@ -220,6 +222,39 @@ TEST(TurnEngine, OutOfMovesWhenEveryNeighbourIsBlockedAndNothingIsLeftToCast) {
         const auto messages = e.s.messages();
         EXPECT_EQ(std::count(messages.begin(), messages.end(), "No moves. Lose 1 Barrier and return to start."),
                   r.outOfMoves ? 1 : 0);
+    }
+}
+
+TEST(Camera, TheBoardStandsSoThatTheHeroIsOnHisScreenSpotUnlessTheCameraIsFrozen) {
+    struct Row {
+        int adjustment;
+        bool frozen;
+    };
+    std::optional<float> unadjustedY;
+    for (Row r : {Row{0, false}, Row{44, false}, Row{44, true}}) {
+        SCOPED_TRACE(testing::Message() << "adjustment " << r.adjustment << (r.frozen ? ", frozen" : ""));
+        Scenario s(". . . .\n. . .K .\n. . . .");
+        Registry::iOSadjustment = r.adjustment;
+        Registry::cameraFrozen = r.frozen;
+        auto& board = *s.level().spriteBitmap;
+        board.x = 7;
+        board.y = -9;
+        s.game().centerCamera();
+        const auto& look = *s.hero()->sprite();
+        const float w = look.width(), h = look.height();
+        ASSERT_GT(w, 0.0f);
+        if (r.frozen) {
+            EXPECT_EQ(board.x, 7.0f);
+            EXPECT_EQ(board.y, -9.0f);
+        } else {
+            // On the stage: 5 points right of the middle and 10 above it, his picture's centre there.
+            EXPECT_FLOAT_EQ(board.x + look.x, 160 - w / 2 + 5);
+            EXPECT_FLOAT_EQ(board.y + look.y, (480 + 2 * r.adjustment) / 2.0f - h / 2 - 10);
+            if (!unadjustedY) unadjustedY = board.y;
+            else EXPECT_FLOAT_EQ(board.y, *unadjustedY + 44) << "44 points lower on the tall screen";
+        }
+        Registry::iOSadjustment = 0;
+        Registry::cameraFrozen = false;
     }
 }
 
