@@ -58,6 +58,8 @@ TEST_F(PlacementTest, PlacesTheCountAskedAndEndsWhenTheCandidatesRunOut) {
     level().addActorsOfType(ActorType::Rat, 20);
     EXPECT_EQ(countOf(ActorType::Rat), 20);
     for (const auto& a : level().listOfActors) EXPECT_FALSE(a->getTile()->isStartingTile());
+    level().addActorsOfType(ActorType::Brute);
+    EXPECT_EQ(countOf(ActorType::Brute), 1) << "a kind without a count places one";
     // Far more than there is room for: every free tile is taken and the call ends.
     // The start tile was listed when it was made land, but never takes an actor.
     const int free = static_cast<int>(level().listOfAvailableTiles.size()) - 1;

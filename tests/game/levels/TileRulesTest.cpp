@@ -6,6 +6,8 @@
 
 #include "actors/Actor.h"
 #include "core/Registry.h"
+#include "effects/AnimatedEffect.h"
+#include "game/monsters/MonsterSupport.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
 #include "plat/Storage.h"
@@ -21,6 +23,7 @@
 #include "terrain/Flame.h"
 #include "terrain/Floe.h"
 #include "terrain/Scroll.h"
+#include "texts/TextConversations.h"
 #include "world/Conversation.h"
 #include "world/Cutscene.h"
 
@@ -194,13 +197,22 @@ TEST(TileRules, DrowningsMoveTheMarkAndASecondOnTheMarkSummonsASquid) {
                   r.squids);
         EXPECT_EQ(s.level().bubblingWater != nullptr, std::string(r.after).find('m') != std::string::npos);
         EXPECT_FALSE(logged(s, "playConversation conversation"));
+        EXPECT_EQ(countOf(s.sounds(), "squid_summon"), r.squids) << "one sound for each squid summoned";
     }
+    // After the tutorials Quillsh explains the squid as it comes.
     Registry::tutorialInStory = true;
     Scenario s(". ~");
     s.tile(1, 0)->tallyDrowning();
     s.tile(1, 0)->tallyDrowning();
     Registry::tutorialInStory = false;
     EXPECT_TRUE(logged(s, "playConversation conversation"));
+    const auto hint = s.services.conversation;
+    ASSERT_TRUE(hint);
+    ASSERT_EQ(hint->lines().size(), 1u);
+    EXPECT_EQ(hint->lines()[0].getText(),
+              "Squids will smack you for 1 Barrier if you get close, and bounce back monsters thrown onto them!");
+    EXPECT_EQ(hint->lines()[0].getSpeakerID(), TextConversations::QUILLSH);
+    EXPECT_EQ(hint->endingMode(), Configuration::GAME);
 }
 
 TEST(TileRules, ExplosionPushesEveryNeighbourWithRoomAndSkipsTheEdge) {
@@ -210,7 +222,15 @@ TEST(TileRules, ExplosionPushesEveryNeighbourWithRoomAndSkipsTheEdge) {
     Scenario s(".R .R\n"
                ".hK .R .\n"
                ".R .R .");
-    s.act(s.at(0, 1), [&] { s.tile(0, 1)->explode(); });
+    std::vector<std::string> effectsThere;
+    s.act(s.at(0, 1), [&] {
+        s.tile(0, 1)->explode();
+        for (const auto& o : s.level().listOfUpdatables)
+            if (std::dynamic_pointer_cast<AnimatedEffect>(o) && o->getTile() == s.tile(0, 1))
+                effectsThere.push_back(clipName(*o, "default"));
+    });
+    EXPECT_EQ(effectsThere, Strings{"effect_explosion"}) << "the blast on the flame's tile";
+    EXPECT_EQ(countOf(s.sounds(), "Bomb"), 1);
     EXPECT_EQ(s.board(), Scenario::normalize(".R .R\n"
                                              ".hK . .R\n"
                                              ". . .\n"

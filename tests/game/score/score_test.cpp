@@ -87,6 +87,7 @@ TEST(Score, AKillCountsInTheBandItWasMadeInAndFillsTheSegments) {
         {C::EASY, 1, 1, 1, 7, 2},
         {C::STORY, 9, 2, 2, 15, 4},
         {C::HARD, 14, 4, 4, 15, 4},
+        {C::HARD, 5, 2, 2, 9, 2},       // below the cap: four segments, not Normal's five
         {C::MASTER, 2, 2, 2, 6, 2},
         {C::MADNESS, 8, 2, 2, 13, 3},
         {C::PLACEMENT, 0, 1, 1, 5, 2},
