@@ -2,10 +2,14 @@
 // the sounds, the freezes and what the cast costs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 #include "config/Configuration.h"
 #include "core/Registry.h"
+#include "effects/AnimatedEffect.h"
+#include "game/monsters/MonsterSupport.h"
 #include "levels/Tile.h"
 #include "skills/IceSpells.h"
 #include "terrain/Floe.h"
@@ -59,6 +63,37 @@ TEST(Snowball, StrikesTheFirstActorWithinThreeTiles) {
         EXPECT_EQ(s.hero()->currentSkill, nullptr);
         EXPECT_EQ(s.emptied, 0) << "a cast keeps the turn";
     }
+}
+
+TEST(Snowball, FiveSparklesGoOffAroundTheStruckTileOnTheirOwnTimes) {
+    Scenario s(". .K . .R . .");
+    auto spell = learnSpell(s, SkillType::Snowball);
+    spell->setAsCurrentSpellOrCast();
+    const auto target = s.tile(3, 0);
+    const IntPoint anchor(target->midPointX(), target->midPointY());
+    s.game().addTorch(s.hero());
+    s.hero()->handleClick(ClickInfo{Direction::E, TiltedDirection::TN});
+    // Every ice dust drawn, by when it came (the frame after the cast counts as 0) and where it
+    // stands from the struck tile's anchor; the rat knocked back meanwhile takes none of them along.
+    std::vector<std::pair<double, IntPoint>> dust;
+    std::set<const void*> seen;
+    for (int frame = 0; frame <= 40; ++frame) {
+        for (const auto& o : s.level().listOfUpdatables)
+            if (std::dynamic_pointer_cast<AnimatedEffect>(o) && clipName(*o, "default") == "Icedust" &&
+                seen.insert(o.get()).second)
+                dust.emplace_back(frame / 60.0, IntPoint(o->sprite()->x, o->sprite()->y).addNew(IntPoint(-anchor.x, -anchor.y)));
+        s.run(1.0 / 60);
+    }
+    const std::pair<double, IntPoint> sparkles[] = {
+        {0.0, {-27, -53}}, {0.1, {37, -40}}, {0.23, {-1, -26}}, {0.36, {30, 24}}, {0.49, {-28, 33}}};
+    for (const auto& [at, offset] : sparkles) {
+        SCOPED_TRACE(testing::Message() << offset.ix() << "," << offset.iy());
+        const auto found = std::find_if(dust.begin(), dust.end(), [&](const auto& d) { return d.second == offset; });
+        ASSERT_NE(found, dust.end());
+        EXPECT_NEAR(found->first, at, 1.5 / 60);
+    }
+    EXPECT_EQ(std::count_if(dust.begin(), dust.end(), [](const auto& d) { return d.second == IntPoint(0, 0); }), 1)
+        << "and the one dust of the strike itself, on the tile";
 }
 
 TEST(Snowball, ALineOfOnlyAJellyASquidAndWaterHasNoTarget) {

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "effects/AnimatedEffect.h"
+#include "effects/EffectFactory.h"
 #include "generation/DifficultyGenerators.h"
 #include "hud/HudButton.h"
 #include "hud/HudScrollButton.h"
@@ -145,6 +147,21 @@ TEST_F(GameTest, AResumedBoardIsDealtWithAsItStood) {
                      << name(a->actorType) << " stands outside its tile";
              }
              EXPECT_TRUE(GameTest::board().listOfMonsters.empty()) << "the rat drowned";
+         }},
+        {"an effect still playing at the capture shows nothing of itself on the resumed board",
+         [] {
+             ASSERT_TRUE(EffectFactory::newEffect(EffectType::PlayerAttack, hero().getTile()));
+             ASSERT_TRUE(EffectFactory::newEffect(EffectType::IceDust, hero().getTile()));
+         },
+         [](GameState&) {
+             // Only actors and terrain go back on the board: every picture on it is one of theirs.
+             const auto& layer = *GameTest::board().spriteBitmap;
+             for (const auto& o : GameTest::board().listOfUpdatables) {
+                 const bool effect = std::dynamic_pointer_cast<AnimatedEffect>(o) != nullptr;
+                 EXPECT_EQ(o->sprite()->parent() == &layer, !effect) << o->serialClassName();
+             }
+             GameTest::run(2);
+             EXPECT_TRUE(GameTest::settle()) << "and nothing waits for them";
          }},
     };
     for (const Row& r : rows) {

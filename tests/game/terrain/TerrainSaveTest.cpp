@@ -75,6 +75,46 @@ TEST_F(TerrainSaveTest, RebuiltLooksKeepTheirSavedState) {
     EXPECT_TRUE(shows(*candyBack, TerrainFactory::textureAtlas, candy->getSkill()->smallCandyName));
 }
 
+TEST_F(TerrainSaveTest, AHighlightThePreviewAndAPortalTakeTheirOwnLookWhenReadBack) {
+    /// A look: the frames shown, their rate, the clip's alpha and its tint.
+    struct Look {
+        const char* frames;
+        double fps;
+        float alpha;
+        uint32_t tint;
+    };
+    struct Row {
+        TerrainType kind;
+        bool wallAtlas;
+        Look made;
+        Look readBack;
+    };
+    const Row rows[] = {
+        {TerrainType::FireHighlight, true, {"hud_selector_fire_", 11, 1.0f, 0xFFFFFF},
+         {"hud_selector_generic_", 10, 1.0f, 0xFFFFFF}},
+        {TerrainType::FakeAbomination, false, {"blue-abom", 9, 0.5f, 0x5555FF}, {"blue-abom", 12, 0.7f, 0x0000FF}},
+        {TerrainType::Portal, true, {"portal", 18, 1.0f, 0xFFFFFF}, {"portal", 12, 1.0f, 0xFFFFFF}},
+    };
+    land(2, 2, 8, 8);
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(name(r.kind));
+        const auto& atlas = r.wallAtlas ? TerrainFactory::wallAtlas : TerrainFactory::textureAtlas;
+        auto made = TerrainFactory::newTerrain(r.kind, tile(3 + n++, 3));
+        auto back = std::dynamic_pointer_cast<Terrain>(plat::SerialReader::unserialize(plat::SerialWriter::serialize(*made)));
+        ASSERT_TRUE(back);
+        for (const auto& [object, look] : {std::pair{made, r.made}, std::pair{back, r.readBack}}) {
+            SCOPED_TRACE(object == made ? "made" : "read back");
+            EXPECT_TRUE(shows(*object, atlas, look.frames));
+            const auto clip = object->currentMovieClip();
+            ASSERT_TRUE(clip);
+            EXPECT_DOUBLE_EQ(clip->fps(), look.fps);
+            EXPECT_FLOAT_EQ(clip->alpha(), look.alpha);
+            EXPECT_EQ(clip->color, look.tint);
+        }
+    }
+}
+
 TEST_F(TerrainSaveTest, SpentFlamesAndVorticesAreNotSavedWithTheLevel) {
     land(2, 2, 8, 8);
     tile(3, 3)->addFlame();
