@@ -4,6 +4,7 @@
 // retry and exit, the story's loss, and nothing of an overlay left once it
 // has been left.
 #include <deque>
+#include <functional>
 
 #include "PlayFixture.h"
 #include "plat/Scheduler.h"
@@ -214,6 +215,39 @@ TEST_F(PlayTest, ATapInTheWinsFirstTwoSecondsLeadsToTheHubAndNothingOfTheWinAppe
     EXPECT_FALSE(win->victoryLabel || win->endGameButton || win->killReport);
     EXPECT_EQ(win->numChildren(), 0);
     EXPECT_TRUE(win->confetti.empty());
+}
+
+TEST_F(PlayTest, BeforeTheContinueTextATouchOnAPieceOfTheWinDoesNothing) {
+    struct Row {
+        const char* piece;
+        std::function<std::shared_ptr<plat::DisplayObject>(GameWinState&)> of;
+    };
+    const Row rows[] = {
+        {"Quillsh", [](GameWinState& w) { return w.fakeQuillsh; }},
+        {"his line", [](GameWinState& w) { return w.quillshText; }},
+        {"the victory label", [](GameWinState& w) { return w.victoryLabel; }},
+        {"a line of the kill report", [](GameWinState& w) { return w.killReport->level3PointsText; }},
+        {"a confetti piece", [](GameWinState& w) { return w.confetti.back(); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.piece);
+        KeltoProgressManager::getInstance().resetForTest();
+        winRanked();
+        auto win = onTop<GameWinState>();
+        ASSERT_TRUE(win);
+        run(3.0);   // the label and the report are in; the continue text comes at 4 s
+        ASSERT_FALSE(win->endGameButton);
+        // A text takes touches on its glyphs: the tap goes on the piece's first picture.
+        std::shared_ptr<plat::DisplayObject> spot = r.of(*win);
+        while (auto group = std::dynamic_pointer_cast<plat::Sprite>(spot)) {
+            if (group->numChildren() == 0) break;
+            spot = group->getChildAt(0);
+        }
+        tapOn(spot);
+        EXPECT_EQ(onTop<GameWinState>(), win) << "the win stays";
+        EXPECT_FALSE(onTop<PlayHubState>());
+        EXPECT_TRUE(win->confettiIsHappening);
+    }
 }
 
 TEST_F(PlayTest, TheWinAndStoryLossLinesByTheirDraws) {

@@ -1,4 +1,5 @@
 #include <memory>
+#include <tuple>
 
 #include "ScreenFixture.h"
 #include "config/Configuration.h"
@@ -97,6 +98,52 @@ TEST_F(FrontPagesTest, TheCreditsEndOnTheTitleAfter92OrAfter103Seconds) {
         ASSERT_TRUE(title);
         step(0.6);
         tap(title->vantorelButton);
+    }
+}
+
+TEST_F(FrontPagesTest, AtTheStoryEndTheCreditsCloseWithTwoLinesOnTheirOwnTimes) {
+    auto credits = show<CreditsState>(true);
+    const auto line = [&](const std::string& text) -> std::shared_ptr<KeltoTextField> {
+        for (int i = 0; i < credits->numChildren(); ++i)
+            if (auto field = std::dynamic_pointer_cast<KeltoTextField>(credits->getChildAt(i)); field && field->text() == text)
+                return field;
+        return nullptr;
+    };
+    const std::string thanksText = "THANK YOU FOR PLAYING", readyText = "You're ready for PLAY MODE!";
+    skip(89.0);
+    step(0.9);
+    EXPECT_FALSE(line(thanksText)) << "not before the scroll has ended";
+    step(0.2);   // 90.1 s: the scroll has ended
+    const auto thanks = line(thanksText), ready = line(readyText);
+    ASSERT_TRUE(thanks);
+    ASSERT_TRUE(ready);
+    for (const auto& [field, x, y] : {std::tuple{thanks, 55.0f, 200.0f}, std::tuple{ready, 35.0f, 240.0f}}) {
+        SCOPED_TRACE(field->text());
+        EXPECT_FLOAT_EQ(field->x, x);
+        EXPECT_FLOAT_EQ(field->y, y);
+        EXPECT_EQ(field->textColor(), 0xFFFFFFu);
+        EXPECT_LT(credits->getChildIndex(field.get()), credits->getChildIndex(credits->backButton.get()))
+            << "under the back button, which still works";
+    }
+    // Seconds after the scroll's end, and how far in each line is then.
+    struct Sample {
+        double at;
+        bool thanksIn;
+        bool readyIn;
+        bool closing;
+    };
+    const Sample samples[] = {{0.1, false, false, false}, {3.1, true, false, false}, {3.9, true, false, false},
+                              {7.1, true, true, false},   {10.9, true, true, false}, {11.1, true, true, true}};
+    double now = 0.1;
+    for (const Sample& sample : samples) {
+        step(sample.at - now);
+        now = sample.at;
+        SCOPED_TRACE(sample.at);
+        if (sample.thanksIn) EXPECT_GT(thanks->alpha(), 0.99f);
+        else EXPECT_LT(thanks->alpha(), 0.9f);
+        if (sample.readyIn) EXPECT_GT(ready->alpha(), 0.99f);
+        else EXPECT_FLOAT_EQ(ready->alpha(), 0.0f);
+        EXPECT_EQ(static_cast<bool>(credits->closingCover), sample.closing);
     }
 }
 

@@ -70,6 +70,17 @@ TEST_F(TitleTest, FirstStartFadesInWarnsOnceAndThenOpensTheHub) {
     EXPECT_EQ(title->parent(), nullptr);
 }
 
+TEST_F(TitleTest, TheVersionLineStandsCentredAtTheBottomInItsColour) {
+    auto title = startUp();
+    ASSERT_TRUE(title->versionText);
+    EXPECT_EQ(title->versionText->text(), "Version 1.10");
+    EXPECT_EQ(title->versionText->textColor(), 0x6677EEu);
+    EXPECT_EQ(title->versionText->textSize(), 19);
+    EXPECT_EQ(title->versionText->alignment(), "center");
+    EXPECT_FLOAT_EQ(title->versionText->y, kStageHeight - 24) << "24 points above the bottom edge";
+    EXPECT_EQ(title->versionText->parent(), title.get());
+}
+
 TEST_F(TitleTest, APlayerWhoReachedThePlayLevelsGetsNoWarning) {
     storedRecord().setHasPlayedStoryMode();
     saveRecord();
