@@ -308,6 +308,11 @@ TEST_F(NotePickUp, ANewLevelBeforeTheScreenOpensKeepsTheNoteFound) {
     plat::Tweener::advance(1.0);
     EXPECT_EQ(found(), std::vector<int>{7});
     EXPECT_EQ(s.services.count("showNote"), 0);
+    // Stored at the pick-up: the record read back from storage, as the next start reads it, holds it.
+    auto& manager = MetaGameManager::getInstance();
+    manager.resetForTest();
+    ASSERT_TRUE(manager.loadMetaGameInformation());
+    EXPECT_EQ(found(), std::vector<int>{7});
 }
 
 TEST(StoryTriggers, FireOnceInPlacementOrderWhenTheHeroEndsATurnThere) {

@@ -25,10 +25,10 @@ using C = Configuration;
 
 MetaGameObject& record() { return *MetaGameManager::getInstance().getMetaGameInformation(); }
 
-/// The game's points raised to the goal by one last kill.
-void reachGoal() {
+/// The game's points raised by one last kill to the goal and past it by `past` (below it when negative).
+void reachGoal(int past = 0) {
     Score& s = *GameTest::game().score;
-    s.totalPoints = std::max(0, GameTest::game().currentGameScoreGoal - 1);
+    s.totalPoints = std::max(0, GameTest::game().currentGameScoreGoal + past - s.bonusPoints);
     s.addKill();
 }
 
@@ -97,6 +97,23 @@ TEST_F(GameTest, ARankedWinBooksAtOnceFlashesAndOpensItsScreenAfterTheLine) {
         dieAndWait();
         EXPECT_EQ(record().getLosses(), losses);
         EXPECT_EQ(onTop<GameWinState>(), win);
+    }
+}
+
+TEST_F(GameTest, AKillThatBringsThePointsExactlyToTheGoalWins) {
+    struct Row {
+        int past;   // points past the goal after the kill
+        bool won;
+    };
+    for (Row r : {Row{-1, false}, Row{0, true}, Row{2, true}}) {
+        SCOPED_TRACE(r.past);
+        KeltoProgressManager::getInstance().resetForTest();
+        auto g = start(C::NORMAL, true);
+        ASSERT_GT(g->currentGameScoreGoal, 4);
+        reachGoal(r.past);
+        EXPECT_EQ(g->score->totalPoints, g->currentGameScoreGoal + r.past);
+        EXPECT_EQ(g->wonThisGame(), r.won);
+        EXPECT_EQ(static_cast<bool>(g->winFlash), r.won);
     }
 }
 
