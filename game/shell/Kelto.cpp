@@ -67,7 +67,12 @@ void Kelto::newGame(bool destroyOld) {
 }
 
 void Kelto::returnToGameState() {
-    if (Registry::gameState && Registry::gameState != Registry::currentState) switchState(Registry::gameState, true);
+    const auto game = Registry::gameState;
+    if (!game || game == Registry::currentState) return;
+    // What lies over the game goes with the screen on top: the help opened from the menu, a note the
+    // menu was opened over. Left on the root, each would end up beneath the game, one more each time.
+    game->dropOverlays();
+    switchState(game, true);
 }
 
 void Kelto::handleDeviceKey(plat::KeyEvent& event) { KeyboardHotkeys::handleKeyPress(event); }

@@ -37,7 +37,7 @@ public:
     /// stacked over it.
     void newGame(bool destroyOld);
     void newGame() override { newGame(true); }
-    /// Makes the running game the screen on top again.
+    /// Makes the running game the screen on top again; the screens over it leave the root.
     void returnToGameState() override;
     void addToRoot(std::shared_ptr<plat::DisplayObject> object) override { addChild(std::move(object)); }
     /// The device keys: BACK and MENU through KeyboardHotkeys.

@@ -111,6 +111,9 @@ public:
     void nextLevel() override;
     /// The same game set up again, same difficulty and ranked flag.
     void restart();
+    /// Takes every screen over the game off the root, emptied: when the game is left or started again, and
+    /// when it comes back from under another screen.
+    void dropOverlays();
     /// Drops the listeners and disposes the children; the fields stay. A second call changes nothing.
     void destroy();
     /// Tear-down, then a new title screen (its resume test is not run).
@@ -254,8 +257,6 @@ private:
     void installServices();
     /// Empties the slots this game and its HUD fill.
     void uninstallServices();
-    /// Takes every screen stacked over the game off the root, emptied, when the game is left or started again.
-    void dropOverlays();
     void hookFrames();
     void dropListeners();
     /// The builder of the running difficulty, and the game's goal with it.

@@ -383,4 +383,62 @@ TEST_F(MenuTest, AMenuOpenWhenTheGameStacksAnOverlayIsGoneByThen) {
     EXPECT_FALSE(onRoot(*third));
 }
 
+TEST_F(MenuTest, WhatLiesOverTheGameWithTheMenuGoesWhenTheGameStacksAnOverlay) {
+    enum class With { HelpOverTheMenu, NoteUnderTheMenu };
+    enum class End { Win, LevelEnd, Loss };
+    for (const With with : {With::HelpOverTheMenu, With::NoteUnderTheMenu})
+        for (const End end : {End::Win, End::LevelEnd, End::Loss}) {
+            SCOPED_TRACE(::testing::Message() << (with == With::HelpOverTheMenu ? "help over the menu" : "a note under it")
+                                              << ", end " << static_cast<int>(end));
+            ladder(4);
+            auto g = begin(C::NORMAL, true);
+            std::shared_ptr<MenuState> menu;
+            std::shared_ptr<State> left;
+            if (with == With::NoteUnderTheMenu) {
+                root->showNote(5);
+                left = onTop<NoteState>();
+                auto& rt = plat::Runtime::get();
+                rt.injectKeyUp(plat::Key::Menu);
+                rt.step(kFrame);
+                menu = onTop<MenuState>();
+            } else {
+                menu = openMenu();
+                ASSERT_TRUE(menu);
+                tapOn(menu->helpButton);
+                for (const auto& child : root->children())
+                    if (auto help = std::dynamic_pointer_cast<HelpState>(child)) left = help;
+            }
+            ASSERT_TRUE(menu && left);
+            std::shared_ptr<State> overlay;
+            switch (end) {
+            case End::Win:
+                g->score->totalPoints = g->currentGameScoreGoal - 1;
+                g->score->addKill();
+                run(GameState::kWinFlashSeconds + GameState::kWinLineSeconds + 0.1);
+                overlay = onTop<GameWinState>();
+                break;
+            case End::LevelEnd:
+                hero().advanceToNextLevel();
+                overlay = onTop<LevelEndState>();
+                break;
+            case End::Loss:
+                hero().die();
+                run(2.1);
+                overlay = onTop<GameLostState>();
+                break;
+            }
+            ASSERT_TRUE(overlay);
+            EXPECT_FALSE(onRoot(*menu));
+            EXPECT_FALSE(onRoot(*left)) << "left on the root beneath the game";
+            EXPECT_EQ(root->numChildren(), 2) << "the game and its overlay alone";
+            if (end == End::Win) {
+                tapAt(160, 240);
+                ASSERT_TRUE(onTop<PlayHubState>());
+                EXPECT_EQ(root->numChildren(), 1) << "the hub alone";
+            } else {
+                g->goToTitle();   // the next row's game starts from a root with one screen
+            }
+        }
+}
+
 } // namespace kelto::test
