@@ -80,8 +80,6 @@ constexpr StoryIndex kStoryIndices[] = {
 };
 constexpr int kStoryLength = static_cast<int>(std::size(kStoryIndices));
 
-constexpr int kTutorialIndex = 3;
-constexpr int kTutorial2Index = 4;
 constexpr int kChaseIndex = 1;
 constexpr int kJumpIndex = 7;
 constexpr int kGaleIndex = 8;

@@ -19,6 +19,9 @@ class StoryLevelCreator;
 /// Builds the story's and the tutorial's levels in their fixed order.
 class StoryModeGenerator : public Generator {
 public:
+    /// The two tutorial levels of the story, built only while the story includes the tutorial.
+    static constexpr int kTutorialIndex = 3;
+    static constexpr int kTutorial2Index = 4;
     /// The level of the first generated story board: the play begins.
     static constexpr int kFirstPlayIndex = 5;
     /// Generated boards from kFirstPlayIndex to kLastNoteIndex may hold a note.

@@ -3,6 +3,7 @@
 #include "config/Configuration.h"
 #include "config/Stage.h"
 #include "core/Registry.h"
+#include "generation/StoryModeGenerator.h"
 #include "plat/Tween.h"
 #include "progress/KeltoProgressManager.h"
 #include "save/MetaGameManager.h"
@@ -79,8 +80,15 @@ TitleState::TitleState() {
 void TitleState::init() {
     checkForSavedData();
     auto& progress = KeltoProgressManager::getInstance();
-    if (progress.hasPlayModeProgress()) startPlayMode();
-    else if (progress.hasStoryModeProgress()) cleanUpAndStartGame();
+    if (progress.hasPlayModeProgress()) {
+        startPlayMode();
+    } else if (progress.hasStoryModeProgress()) {
+        // A story left before the end of the tutorial, which was never done, goes on with the lessons
+        // still ahead of it: the saved position is the level before the one that is rebuilt.
+        const bool lessonAhead = progress.gameProgress->currentStoryModeLevel() < StoryModeGenerator::kTutorial2Index;
+        Registry::tutorialInStory = !hasDoneTutorial && lessonAhead;
+        cleanUpAndStartGame();
+    }
 }
 
 void TitleState::checkForSavedData() {

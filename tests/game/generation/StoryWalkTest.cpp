@@ -407,7 +407,10 @@ TEST_F(StoryWalkTest, AStoryResumedAtEachIndexRebuildsItWithTheSavedSpellsAndCan
     const std::vector<S> pair = {S::Snowball, S::Floe};
     const std::vector<S> withJump = {S::Snowball, S::Floe, S::Jump};
     const std::vector<S> withGale = {S::Snowball, S::Floe, S::Jump, S::Gale};
-    // A story resumed at start-up runs without the tutorials: 3 and 4 become the first play level.
+    // Once the tutorial is done, a story resumed at start-up runs without it: 3 and 4 become the first
+    // play level.
+    ladder(1).setHasDoneTutorial();
+    MetaGameManager::getInstance().saveMetaGameData();
     const Row rows[] = {{1, 2, pair, pair},         {2, 5, {S::Snowball}, pair}, {4, 5, withJump, pair},
                         {5, 6, pair, pair},         {6, 7, pair, pair},          {7, 8, withJump, withJump},
                         {8, 9, withGale, withGale}, {9, 10, withGale, withGale}, {10, 11, withGale, withGale},
@@ -454,6 +457,30 @@ TEST_F(StoryWalkTest, AStoryResumedAtEachIndexRebuildsItWithTheSavedSpellsAndCan
             EXPECT_EQ(storedIndex(), 4) << "the skipped tutorials' level is new: saved";
         }
     }
+}
+
+TEST_F(StoryWalkTest, AStoryLeftInTheSecondLessonResumesThereAndGoesOnAsIfNeverLeft) {
+    startFromTheTitle();
+    playTheChase();
+    playTheOpening();
+    playTheFirstTutorial();
+    check(kTutorial2);
+
+    // The window closed in the lesson, then the program started again on its stores.
+    plat::ResponseEvent suspend("keltoDeactivate", nullptr);
+    root->onDeactivate(suspend);
+    KeltoProgressManager::getInstance().resetForTest();
+    MetaGameManager::getInstance().resetForTest();
+    SoundManager::resetForTest();
+    Registry::tutorialInStory = false;   // as after the application starts
+    root->showTitle();                   // which resumes the stored story at once
+    ASSERT_TRUE(Registry::gameState && Registry::currentState == Registry::gameState);
+    check(kTutorial2);
+    playTheSecondTutorial();
+    check(levelOneRow());
+    auto note = std::dynamic_pointer_cast<NoteState>(Registry::currentState);
+    ASSERT_TRUE(note) << "the story's welcome after the tutorials";
+    EXPECT_EQ(note->introNote, C::storyModeIntroNote);
 }
 
 TEST_F(StoryWalkTest, ALostStoryKeepsItsPositionAndResumesFromTheTitle) {

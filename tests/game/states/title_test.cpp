@@ -2,6 +2,7 @@
 
 #include "ScreenFixture.h"
 #include "config/Configuration.h"
+#include "levels/Generator.h"
 #include "shell/KeyboardHotkeys.h"
 #include "states/ArgoOpening.h"
 #include "states/GameState.h"
@@ -179,6 +180,40 @@ TEST_F(TitleTest, TheResumeTestByWhatIsSavedAndByOpener) {
                 EXPECT_EQ(title->numChildren(), 0) << "the title emptied itself";
             }
         }
+    }
+}
+
+TEST_F(TitleTest, AStoryResumedBeforeTheTutorialWasDoneGoesOnWithTheLessonsStillAhead) {
+    struct Row {
+        int saved;          // the saved story position: the level before the one rebuilt
+        bool tutorialDone;
+        int built;          // the level the resumed story builds
+        bool withTutorial;
+    };
+    const Row rows[] = {
+        {0, false, 1, true},    // left in the chase: both lessons ahead
+        {3, false, 4, true},    // left in the second lesson: back in it
+        {3, true, 5, false},    // the tutorial done in the meantime: the first play level
+        {4, false, 5, false},   // left in the first play level: no lesson ahead
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "saved " << r.saved << ", tutorial done " << r.tutorialDone);
+        KeltoProgressManager::getInstance().resetForTest();
+        Registry::gameState.reset();
+        Registry::tutorialInStory = false;
+        MetaGameObject& record = storedRecord();
+        if (r.tutorialDone) record.setHasDoneTutorial();
+        saveRecord();
+        auto& p = progress();
+        p.hasStoryModeProgress = true;
+        p.storyModeLevelIndex = r.saved;
+        auto title = std::make_shared<TitleState>();
+        root->switchState(title, true);
+        title->init();
+        ASSERT_TRUE(Registry::gameState && Registry::gameState->generator);
+        EXPECT_EQ(Registry::difficulty, C::STORY);
+        EXPECT_EQ(Registry::gameState->generator->currentLevelIndex, r.built);
+        EXPECT_EQ(Registry::tutorialInStory, r.withTutorial);
     }
 }
 
