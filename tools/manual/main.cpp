@@ -66,7 +66,7 @@ const std::map<SkillType, std::string_view> kSpellTexts = {
     {SkillType::Floe,
      "Lays floe on six tiles around the tile two steps away and freezes the monsters on them for "
      "{iceSpellAdjacentFreezeDuration} turn. Floe over water can be walked on; it melts after {floeMeltTimer} "
-     "turns, and a flame laid over puts it out."},
+     "turns. Floe laid on a flame puts the flame out."},
     {SkillType::Abomination,
      "Turns you into the Abomination for {AbominationDuration} turns and freezes the monsters beside you. As the "
      "Abomination you cannot be frozen, and your bumps freeze and throw most monsters."},
