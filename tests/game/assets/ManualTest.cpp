@@ -36,7 +36,7 @@ std::string table(const std::string& page, const std::string& id) {
     return page.substr(start, page.find("</table>", start) - start);
 }
 
-/// Every match of the pattern in the text, as its groups.
+/// Every match of the pattern in the text, as its groups (which point into the text).
 std::vector<std::smatch> rows(const std::string& text, const std::regex& pattern) {
     return {std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()};
 }
@@ -84,8 +84,9 @@ TEST(Manual, ListsEverySpellWithItsRechargeAndEveryMonsterOfPlay) {
     ASSERT_FALSE(page.empty()) << "the build writes the manual";
 
     static const std::regex kSpellRow(R"(<tr><td>([^<]+)</td><td>(Ice|Air|Fire)</td><td>\d+</td><td>(\d+)</td>)");
+    const std::string spells = table(page, "spell-list");
     std::map<std::string, int> recharge;
-    for (const auto& row : rows(table(page, "spell-list"), kSpellRow)) recharge[row[1]] = std::stoi(row[3]);
+    for (const auto& row : rows(spells, kSpellRow)) recharge[row[1]] = std::stoi(row[3]);
     std::map<std::string, int> expected;
     for (const auto* kinds : {&ConfigurationObjects::iceSkillKinds, &ConfigurationObjects::airSkillKinds,
                               &ConfigurationObjects::fireSkillKinds})
@@ -93,8 +94,9 @@ TEST(Manual, ListsEverySpellWithItsRechargeAndEveryMonsterOfPlay) {
     EXPECT_EQ(recharge, expected);
 
     static const std::regex kMonsterRow(R"(<tr><td>([^<]+)</td>)");
+    const std::string monsterTable = table(page, "monster-list");
     std::set<std::string> monsters;
-    for (const auto& row : rows(table(page, "monster-list"), kMonsterRow)) monsters.insert(row[1]);
+    for (const auto& row : rows(monsterTable, kMonsterRow)) monsters.insert(row[1]);
     // Madness mixes every kind of play but the trickster and the summoner's spawn.
     std::vector<ActorType> ofPlay(Configuration::allMonsters.begin(), Configuration::allMonsters.end());
     ofPlay.insert(ofPlay.end(), {ActorType::Trickster, ActorType::BlackBat, ActorType::BlackRat});
