@@ -22,13 +22,17 @@ namespace {
 void printHelp() {
     std::printf(
         "Usage: kelto [options]\n"
-        "  --size WxH          window size in pixels (default 360x640; 320x480 gives the short screen)\n"
+        "  --size WxH          the screen the game is laid out for, in pixels (default 360x640; 320x480\n"
+        "                      gives the short screen); the window opens at the largest whole or half\n"
+        "                      multiple of it that the desktop holds, and keeps the picture's shape when\n"
+        "                      resized\n"
         "  --data DIR          folder holding the game's generated data (default: $KELTO_DATA_DIR, else\n"
         "                      the build's gamedata)\n"
         "  --measure-startup   print the time from process start to the first title frame on the screen\n"
         "                      and the peak memory by then, then exit\n"
         "  --verbose           trace what start-up measured (also KELTO_VERBOSE=1)\n"
         "  --help              print this help and exit\n"
+        "Keys: F11 or Alt+Enter switches full screen on and off.\n"
         "Environment:\n"
         "  KELTO_DATA_DIR      the game data folder, as --data (which wins over it)\n"
         "  SDL_VIDEODRIVER     dummy runs the game without a window\n"
@@ -38,7 +42,7 @@ void printHelp() {
 
 constexpr int kMinWidth = 160, kMinHeight = 240, kMaxSide = 8192;
 
-/// "" when `s` is a window size WxH within the limits (then put into w and h); else what is wrong.
+/// "" when `s` is a screen size WxH within the limits (then put into w and h); else what is wrong.
 std::string parseSize(const char* s, int& w, int& h) {
     int a = 0, b = 0;
     char x = 0;

@@ -17,6 +17,7 @@
 #include "plat/Timers.h"
 #include "plat/Tween.h"
 #include "plat/VectorText.h"
+#include "plat/Viewport.h"
 
 namespace plat {
 
@@ -102,6 +103,29 @@ struct Runtime::Impl {
         w = cfg.windowWidth;
         h = cfg.windowHeight;
         if (window) SDL_GetWindowSize(window, &w, &h);
+    }
+    /// Where the stage shows: a headless surface is the device's own screen, the stage stretched
+    /// over all of it; a window keeps the stage's aspect.
+    Viewport viewport() const {
+        int w, h;
+        outputSize(w, h);
+        if (!window) return Viewport{0, 0, std::max(1, w), std::max(1, h)};
+        const Stage& shown = *display.stagePtr();
+        return fitStage(w, h, shown.stageWidth(), shown.stageHeight());
+    }
+    /// The screen pixel under a position in the window's own units (which high-density screens scale).
+    void windowToScreen(float wx, float wy, float& px, float& py) const {
+        int ww, wh, ow, oh;
+        windowSize(ww, wh);
+        outputSize(ow, oh);
+        px = wx * static_cast<float>(ow) / static_cast<float>(std::max(1, ww));
+        py = wy * static_cast<float>(oh) / static_cast<float>(std::max(1, wh));
+    }
+    void toggleFullscreen() {
+        if (!window) return;
+        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            PLAT_TRACE("Runtime", "fullscreen", std::string("cannot switch full screen: ") + SDL_GetError());
     }
     int freeTouchId() const {
         for (int id = 0;; ++id) {
@@ -191,8 +215,16 @@ bool Runtime::init(const RuntimeConfig& cfg) {
         shutdown();
         return false;
     } else {
-        s.window = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    s.cfg.windowWidth, s.cfg.windowHeight, SDL_WINDOW_SHOWN);
+        // The screen the game lays itself out for, at the largest whole or half step the desktop holds.
+        double scale = cfg.windowScale;
+        SDL_Rect usable;
+        if (!(scale > 0)) scale = SDL_GetDisplayUsableBounds(0, &usable) == 0
+                                      ? windowScaleFor(usable.w, usable.h, s.cfg.windowWidth, s.cfg.windowHeight)
+                                      : 1.0;
+        const int w = std::max(1, static_cast<int>(std::lround(s.cfg.windowWidth * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(s.cfg.windowHeight * scale)));
+        s.window = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
         if (!s.window) {
             s.initError = std::string("no window can be opened: ") + SDL_GetError();
             PLAT_TRACE("Runtime", "init", std::string("cannot open the window: ") + SDL_GetError());
@@ -297,10 +329,9 @@ struct RuntimeSteps {
 
     static void deliverTouch(Runtime::Impl& s, const TouchInput& t) {
         Stage& stage = s.display.stage();
-        int outW, outH;
-        s.outputSize(outW, outH);
         const float sw = std::max(1.0f, stage.stageWidth()), sh = std::max(1.0f, stage.stageHeight());
-        const float dx = t.x * static_cast<float>(outW) / sw, dy = t.y * static_cast<float>(outH) / sh;
+        const float dx = t.x * static_cast<float>(s.cfg.windowWidth) / sw;
+        const float dy = t.y * static_cast<float>(s.cfg.windowHeight) / sh;
         bool onNative;
         auto it = s.touchOnNative.find(t.id);
         if (t.phase == TouchPhase::Began || it == s.touchOnNative.end()) {
@@ -360,35 +391,66 @@ struct RuntimeSteps {
         return true;
     }
 
-    /// Draws the tree on the current target, unless `unlessSame` and it would draw what it drew
-    /// last; whether it drew.
-    static bool drawTree(Runtime::Impl& s, int w, int h, bool unlessSame) {
+    /// Runs draw with the renderer's drawing origin and clip at `at` and the given scale.
+    template <class Draw>
+    static void inViewport(Runtime::Impl& s, const Viewport& at, float scaleX, float scaleY, Draw&& draw) {
+        const SDL_Rect r{at.x, at.y, at.w, at.h};
+        SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);   // the viewport is given in scaled units
+        SDL_RenderSetViewport(s.renderer, &r);
+        SDL_RenderSetScale(s.renderer, scaleX, scaleY);
+        draw();
+        SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
+        SDL_RenderSetViewport(s.renderer, nullptr);
+    }
+
+    /// Draws the tree over `at` of the current target (the stage colour beneath, over the whole
+    /// target), unless `unlessSame` and it would draw what it drew last; whether it drew.
+    static bool drawTree(Runtime::Impl& s, const Viewport& at, bool unlessSame) {
         Stage& stage = s.display.stage();
         const float sw = std::max(1.0f, stage.stageWidth()), sh = std::max(1.0f, stage.stageHeight());
-        SDL_RenderSetScale(s.renderer, static_cast<float>(w) / sw, static_cast<float>(h) / sh);
-        const uint64_t shown = treeFingerprint(s.renderer, stage) ^ (static_cast<uint64_t>(stage.color) << 40);
-        const bool draw = !unlessSame || shown != s.treeShown;
-        if (draw) {
+        bool draw = false;
+        inViewport(s, at, static_cast<float>(at.w) / sw, static_cast<float>(at.h) / sh, [&] {
+            const uint64_t shown = treeFingerprint(s.renderer, stage) ^ (static_cast<uint64_t>(stage.color) << 40) ^
+                                   (static_cast<uint64_t>(at.x) << 20 | static_cast<uint64_t>(at.y));
+            draw = !unlessSame || shown != s.treeShown;
+            if (!draw) return;
             clearToStageColor(s.renderer, stage);
             renderTree(s.renderer, stage);
             s.treeShown = shown;
-        }
-        SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
+        });
         return draw;
     }
 
+    /// The native layer is laid out in the pixels of the screen the game measured; it covers the stage.
+    template <class Draw>
+    static void inNativeSpace(Runtime::Impl& s, const Viewport& v, Draw&& draw) {
+        inViewport(s, v, static_cast<float>(v.w) / static_cast<float>(s.cfg.windowWidth),
+                   static_cast<float>(v.h) / static_cast<float>(s.cfg.windowHeight), draw);
+    }
+
     /// Whether the native layer shows something else than in the last frame presented.
-    static bool nativeChanged(Runtime::Impl& s) {
-        const uint64_t shown = treeFingerprint(s.renderer, *s.native);
+    static bool nativeChanged(Runtime::Impl& s, const Viewport& v) {
+        uint64_t shown = 0;
+        inNativeSpace(s, v, [&] { shown = treeFingerprint(s.renderer, *s.native); });
         const bool changed = !s.presentedOnce || shown != s.nativeShown;
         s.nativeShown = shown;
         return changed;
     }
 
-    /// The screen: the display's last frame, then the native layer at scale 1.
+    /// The screen: bars of the stage colour around the stage's place, the display's last frame in
+    /// that place, and the native layer over it.
     static void compose(Runtime::Impl& s) {
-        SDL_RenderCopy(s.renderer, s.gameFrame, nullptr, nullptr);
-        renderTree(s.renderer, *s.native);
+        const Viewport v = s.viewport();
+        int w, h;
+        s.outputSize(w, h);
+        if (v != Viewport{0, 0, w, h}) {
+            const uint32_t c = s.display.stage().color;
+            SDL_SetRenderDrawColor(s.renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 0xFF);
+            SDL_RenderClear(s.renderer);
+        }
+        const SDL_Rect place{v.x, v.y, v.w, v.h};
+        SDL_RenderCopy(s.renderer, s.gameFrame, nullptr, &place);
+        inNativeSpace(s, v, [&] { renderTree(s.renderer, *s.native); });
     }
 
     /// Draws and presents a frame when the screen would show something new: the tree (while the
@@ -398,15 +460,14 @@ struct RuntimeSteps {
         const bool drawDisplay = d.started_ || d.renderOnce_;
         d.renderOnce_ = false;
         if (!s.renderer) return;
-        int w, h;
-        s.outputSize(w, h);
+        const Viewport v = s.viewport();
         bool changed = s.presentDue;
-        if (ensureGameFrame(s, w, h)) {
+        if (ensureGameFrame(s, v.w, v.h)) {
             if (drawDisplay || !s.gameFrameValid) {
                 SDL_SetRenderTarget(s.renderer, s.gameFrame);
                 // A lost frame is drawn again; a display never drawn shows only its colour.
                 if (drawDisplay || s.treeEverDrawn) {
-                    changed |= drawTree(s, w, h, s.gameFrameValid);
+                    changed |= drawTree(s, Viewport{0, 0, v.w, v.h}, s.gameFrameValid);
                     s.treeEverDrawn = true;
                 } else {
                     clearToStageColor(s.renderer, s.display.stage());
@@ -415,15 +476,15 @@ struct RuntimeSteps {
                 SDL_SetRenderTarget(s.renderer, nullptr);
                 s.gameFrameValid = true;
             }
-            changed |= nativeChanged(s);
+            changed |= nativeChanged(s, v);
             if (!changed) return;
             compose(s);
         } else {
             // No render targets: the screen can only be redrawn together with the tree.
             if (!drawDisplay) return;
-            changed |= nativeChanged(s);
-            if (!drawTree(s, w, h, !changed)) return;
-            renderTree(s.renderer, *s.native);
+            changed |= nativeChanged(s, v);
+            if (!drawTree(s, v, !changed)) return;
+            inNativeSpace(s, v, [&] { renderTree(s.renderer, *s.native); });
         }
         s.presentDue = false;
         s.presentedOnce = true;
@@ -437,11 +498,14 @@ namespace {
 
 void translate(Runtime::Impl& s, const SDL_Event& e) {
     Stage& stage = s.display.stage();
+    // Window positions to stage points, through the stage's place on the screen.
+    auto toStage = [&](float px, float py, float& sx, float& sy) {
+        s.viewport().toStage(px, py, stage.stageWidth(), stage.stageHeight(), sx, sy);
+    };
     auto mouseToStage = [&](int x, int y, float& sx, float& sy) {
-        int ww, wh;
-        s.windowSize(ww, wh);
-        sx = static_cast<float>(x) * stage.stageWidth() / static_cast<float>(std::max(1, ww));
-        sy = static_cast<float>(y) * stage.stageHeight() / static_cast<float>(std::max(1, wh));
+        float px, py;
+        s.windowToScreen(static_cast<float>(x), static_cast<float>(y), px, py);
+        toStage(px, py, sx, sy);
     };
     switch (e.type) {
     case SDL_QUIT:
@@ -487,6 +551,13 @@ void translate(Runtime::Impl& s, const SDL_Event& e) {
     case SDL_RENDER_DEVICE_RESET:
         s.gameFrameValid = false;   // the last frame is lost: draw the tree once more
         break;
+    case SDL_KEYDOWN:
+        // The desktop's keys for full screen, on and off: F11 and Alt+Enter.
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
+                              ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                               (e.key.keysym.mod & KMOD_ALT) != 0)))
+            s.toggleFullscreen();
+        break;
     case SDL_KEYUP:
         s.input.push_back(KeyInput{keyOf(e.key.keysym.sym, e.key.keysym.scancode), e.key.keysym.scancode});
         break;
@@ -511,7 +582,10 @@ void translate(Runtime::Impl& s, const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-        const float x = e.tfinger.x * stage.stageWidth(), y = e.tfinger.y * stage.stageHeight();
+        int ow, oh;
+        s.outputSize(ow, oh);
+        float x, y;
+        toStage(e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh), x, y);
         auto it = s.fingers.find(e.tfinger.fingerId);
         if (e.type == SDL_FINGERDOWN) {
             if (it != s.fingers.end()) break;
@@ -550,6 +624,8 @@ void Runtime::step(double dt) {
 int Runtime::fullScreenWidth() const { return impl_->cfg.windowWidth; }
 
 int Runtime::fullScreenHeight() const { return impl_->cfg.windowHeight; }
+
+Viewport Runtime::stageViewport() const { return impl_->viewport(); }
 
 std::string Runtime::osName() const { return SDL_GetPlatform(); }
 

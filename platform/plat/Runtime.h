@@ -19,15 +19,20 @@
 #include "plat/Display.h"
 #include "plat/Events.h"
 #include "plat/Scheduler.h"
+#include "plat/Viewport.h"
 
 namespace plat {
 
 class Bitmap;
 
 struct RuntimeConfig {
-    int windowWidth = 360;     // device pixels; also the "full-screen" size the game measures
+    int windowWidth = 360;     // device pixels of the "full-screen" size the game measures
     int windowHeight = 640;
-    bool headless = false;     // no visible window: software renderer onto a surface
+    /// The window's first size as a multiple of windowWidth x windowHeight; 0 or less: the largest
+    /// whole or half step that fits the desktop's usable area. The window can be resized (and F11
+    /// or Alt+Enter make it full screen); the stage keeps its aspect in it, with bars of its colour.
+    double windowScale = 0;
+    bool headless = false;     // no visible window: software renderer onto a surface of windowWidth x windowHeight
     bool realAudio = true;     // false: recording audio backend
     std::string title = "Kelto";
 };
@@ -53,7 +58,8 @@ public:
     Stage& stage() { return *stage_; }
     const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
     Scheduler& scheduler() { return scheduler_; }
-    /// The logical stage size, stretched over the viewport, each axis by itself.
+    /// The logical stage size. A headless surface shows it stretched over all of itself, each axis
+    /// by itself, as a device's screen does; a window shows it evenly scaled (Runtime::stageViewport).
     void setLogicalSize(float w, float h);
     void start();
     void stop();
@@ -96,8 +102,12 @@ public:
     /// Steps of 1/60 s until `seconds` have passed.
     void advance(double seconds);
 
+    /// The screen the game lays itself out for (RuntimeConfig's windowWidth x windowHeight), whatever
+    /// the window's size.
     int fullScreenWidth() const;
     int fullScreenHeight() const;
+    /// Where the stage shows on the screen now, in its pixels; window and touch positions map through it.
+    Viewport stageViewport() const;
     std::string osName() const;
     void setKeepAwake(bool on);
     bool keepAwake() const;

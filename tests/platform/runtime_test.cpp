@@ -609,3 +609,164 @@ TEST(WindowedRuntime, AVideoDriverThatShowsNothingIsNoWindowUnlessAskedFor) {
 }
 
 } // namespace
+
+namespace {
+
+/// A window of the dummy video driver (named, so a deliberate run without a display).
+class DesktopWindow : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+    void TearDown() override { rt().shutdown(); }
+    static Runtime& rt() { return Runtime::get(); }
+    static bool open(double scale, int screenW = 360, int screenH = 640) {
+        RuntimeConfig cfg;
+        cfg.realAudio = false;
+        cfg.windowScale = scale;
+        cfg.windowWidth = screenW;
+        cfg.windowHeight = screenH;
+        return rt().init(cfg);
+    }
+    static SDL_Window* window() {
+        for (uint32_t id = 1; id < 64; ++id)
+            if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+        return nullptr;
+    }
+    static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static void click(int x, int y) {
+        for (bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x;
+            e.button.y = y;
+            push(e);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(DesktopWindow, TheWindowStartsAtTheLargestHalfStepOfTheMeasuredScreenThatTheDesktopHolds) {
+    // A small screen asked for, so that the desktop of the dummy driver holds several times it.
+    ASSERT_TRUE(open(0, 320, 240)) << rt().initError();
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    const double scale = windowScaleFor(usable.w, usable.h, 320, 240);
+    ASSERT_GT(scale, 1.0);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window(), &w, &h);
+    EXPECT_EQ(w, static_cast<int>(320 * scale));
+    EXPECT_EQ(h, static_cast<int>(240 * scale));
+    EXPECT_EQ(rt().fullScreenWidth(), 320);   // the game lays itself out for the screen it was given
+    EXPECT_EQ(rt().fullScreenHeight(), 240);
+    EXPECT_TRUE(SDL_GetWindowFlags(window()) & SDL_WINDOW_RESIZABLE);
+}
+
+TEST_F(DesktopWindow, TheStageKeepsItsAspectInAnyWindowSizeAndClicksAndTouchesMapThroughIt) {
+    ASSERT_TRUE(open(1.5)) << rt().initError();
+    auto& display = rt().display();
+    display.setLogicalSize(320, 568);
+    display.stage().color = 0x294A3B;
+    display.start();
+    auto target = std::make_shared<Quad>(20, 20, 0xFF0000);
+    target->x = 150;
+    target->y = 274;
+    display.stage().addChild(target);
+    auto marker = std::make_shared<Quad>(10, 10, 0xFFFFFF);   // device pixels of the 360 x 640 screen
+    marker->x = 350;
+    marker->y = 630;
+    rt().nativeLayer().addChild(marker);
+    TouchLog onTarget;
+    onTarget.attach(*target);
+
+    struct Case {
+        const char* what;
+        int w, h;
+        Viewport shown;
+        SDL_Point bar;   // a pixel outside the stage's place, or -1 where there is none
+    };
+    const std::vector<Case> cases = {
+        {"scale 1.5", 540, 960, {0, 0, 540, 960}, {-1, -1}},
+        {"scale 1", 360, 640, {0, 0, 360, 640}, {-1, -1}},
+        {"scale 2", 720, 1280, {0, 0, 720, 1280}, {-1, -1}},
+        {"a wide window: bars at the sides", 800, 600, {231, 0, 338, 600}, {100, 300}},
+        {"a tall window: bars above and below", 400, 1000, {0, 145, 400, 710}, {200, 60}},
+        {"an odd size a tiling window manager forced", 517, 613, {86, 0, 345, 613}, {40, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_SetWindowSize(window(), c.w, c.h);
+        rt().step(1.0 / 60);
+        const Viewport v = rt().stageViewport();
+        EXPECT_EQ(v, c.shown) << v.x << "," << v.y << " " << v.w << "x" << v.h;
+
+        // A click at the window pixel of the target's centre reaches it at that stage point.
+        float px, py;
+        v.toScreen(160, 284, 320, 568, px, py);
+        onTarget.points.clear();
+        click(static_cast<int>(px), static_cast<int>(py));
+        rt().step(1.0 / 60);
+        ASSERT_EQ(onTarget.points.size(), 2u);
+        EXPECT_NEAR(onTarget.points[0].first, 160.0f, 320.0f / static_cast<float>(v.w));
+        EXPECT_NEAR(onTarget.points[0].second, 284.0f, 568.0f / static_cast<float>(v.h));
+
+        // A finger at the window's centre lands on the stage's centre.
+        SDL_Event f{};
+        f.type = SDL_FINGERDOWN;
+        f.tfinger.touchId = 1;
+        f.tfinger.fingerId = 5;
+        f.tfinger.x = static_cast<float>(v.x + v.w / 2.0) / static_cast<float>(c.w);
+        f.tfinger.y = static_cast<float>(v.y + v.h / 2.0) / static_cast<float>(c.h);
+        push(f);
+        f.type = SDL_FINGERUP;
+        push(f);
+        rt().step(1.0 / 60);
+        ASSERT_EQ(onTarget.points.size(), 4u);
+        EXPECT_NEAR(onTarget.points[2].first, 160.0f, 1e-2);
+        EXPECT_NEAR(onTarget.points[2].second, 284.0f, 1e-2);
+
+        // The picture: the target in its place, the native marker over the stage's corner, bars of the stage colour.
+        auto frame = rt().readFrame();
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(frame->width(), c.w);
+        ASSERT_EQ(frame->height(), c.h);
+        EXPECT_EQ(frame->getPixel(static_cast<int>(px), static_cast<int>(py)), 0xFF0000u);
+        EXPECT_EQ(frame->getPixel(v.x + v.w - 2, v.y + v.h - 2), 0xFFFFFFu);
+        EXPECT_EQ(frame->getPixel(v.x + 2, v.y + 2), 0x294A3Bu);
+        if (c.bar.x >= 0) {
+            EXPECT_EQ(frame->getPixel(c.bar.x, c.bar.y), 0x294A3Bu);
+        }
+    }
+}
+
+TEST_F(DesktopWindow, F11AndAltEnterSwitchFullScreenOnAndOff) {
+    ASSERT_TRUE(open(1)) << rt().initError();
+    auto keyDown = [](SDL_Keycode sym, uint16_t mod, bool repeat = false) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat ? 1 : 0;
+        return e;
+    };
+    struct Case {
+        const char* what;
+        SDL_Event key;
+        bool fullScreen;
+    };
+    const std::vector<Case> cases = {
+        {"F11", keyDown(SDLK_F11, KMOD_NONE), true},
+        {"F11 held down repeats nothing", keyDown(SDLK_F11, KMOD_NONE, true), true},
+        {"Alt+Enter", keyDown(SDLK_RETURN, KMOD_LALT), false},
+        {"Enter alone", keyDown(SDLK_RETURN, KMOD_NONE), false},
+        {"Alt+Enter on the keypad", keyDown(SDLK_KP_ENTER, KMOD_RALT), true},
+        {"F11 again", keyDown(SDLK_F11, KMOD_NONE), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        push(c.key);
+        rt().step(1.0 / 60);
+        EXPECT_EQ((SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN) != 0, c.fullScreen);
+    }
+}

@@ -99,13 +99,6 @@ double storedGameSize(const std::string& saves) {
     return largest;
 }
 
-/// The game's window: the one SDL opened first.
-SDL_Window* gameWindow() {
-    for (uint32_t id = 1; id < 16; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
-    return nullptr;
-}
-
 /// Runs the program with the arguments, no shell between; its exit status, or -1 when it could not run.
 int runProgram(const std::vector<std::string>& args) {
     std::fflush(stdout);

@@ -29,6 +29,13 @@ namespace windowcheck {
 
 constexpr double kStep = 1.0 / 60.0;
 
+/// The game's window: the one SDL opened first.
+inline SDL_Window* gameWindow() {
+    for (uint32_t id = 1; id < 16; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
 /// The screen on top, when it is an S; null otherwise.
 template <class S>
 std::shared_ptr<S> top() {
@@ -75,14 +82,22 @@ public:
         return false;
     }
 
-    /// Window pixels of a stage point.
+    /// Window pixels of a stage point, through the stage's place in the window.
     void toWindow(float sx, float sy, int& wx, int& wy) {
-        int w = 0, h = 0;
-        w = rt().fullScreenWidth();
-        h = rt().fullScreenHeight();
         auto& stage = rt().display().stage();
-        wx = static_cast<int>(sx * static_cast<float>(w) / stage.stageWidth());
-        wy = static_cast<int>(sy * static_cast<float>(h) / stage.stageHeight());
+        float px, py;
+        rt().stageViewport().toScreen(sx, sy, stage.stageWidth(), stage.stageHeight(), px, py);
+        wx = static_cast<int>(px);
+        wy = static_cast<int>(py);
+    }
+
+    /// Resizes the game's window as a player does and waits for the stage to fill it; false when it never did.
+    bool resize(int width, int height) {
+        SDL_SetWindowSize(gameWindow(), width, height);
+        const bool filled = waitFor([&] { return rt().stageViewport() == plat::Viewport{0, 0, width, height}; }, 1);
+        if (!filled) fail("the window resized to " + std::to_string(width) + "x" + std::to_string(height) +
+                          " shows no stage over all of it");
+        return filled;
     }
 
     /// The stage point at the centre of what a display object covers.
@@ -159,13 +174,18 @@ public:
         const std::string file = out_ + "/" + name + ".png";
         if (!frame->savePng(file)) fail(name + ": cannot write " + file);
         auto& stage = rt().display().stage();
-        const float fx = static_cast<float>(frame->width()) / stage.stageWidth();
-        const float fy = static_cast<float>(frame->height()) / stage.stageHeight();
+        const plat::Viewport shown = rt().stageViewport();
+        auto pixel = [&](float sx, float sy, int& px, int& py) {
+            float fx, fy;
+            shown.toScreen(sx, sy, stage.stageWidth(), stage.stageHeight(), fx, fy);
+            px = static_cast<int>(fx);
+            py = static_cast<int>(fy);
+        };
         int failed = 0;
         for (const Check& c : checks) {
-            const int x0 = static_cast<int>(c.area.x * fx), y0 = static_cast<int>(c.area.y * fy);
-            const int x1 = static_cast<int>((c.area.x + c.area.width) * fx);
-            const int y1 = static_cast<int>((c.area.y + c.area.height) * fy);
+            int x0, y0, x1, y1;
+            pixel(c.area.x, c.area.y, x0, y0);
+            pixel(c.area.x + c.area.width, c.area.y + c.area.height, x1, y1);
             int matching = 0, total = 0;
             for (int y = y0; y < std::max(y1, y0 + 1); ++y)
                 for (int x = x0; x < std::max(x1, x0 + 1); ++x) {

@@ -111,13 +111,14 @@ void run(WindowCheck& w) {
     w.click("hud_backbutton");
     if (!w.reach<TitleState>("title after help")) return;
 
-    w.click("titlerecordsbutton");
-    if (!w.reach<RecordsState>("records")) return;
-    w.moment("records", {
+    const std::vector<Check> records = {
         {"the record text", {16, 92, 200, 200}, 0xFFFFFE, 12},
         {"the link to the notes", {16, 416, 160, 24}, 0xEEEE33, 20},
         {"the reset-ladder picture", {200, H - 94, 110, 24}, 0x8A3A3A, 70},
-    });
+    };
+    w.click("titlerecordsbutton");
+    if (!w.reach<RecordsState>("records")) return;
+    w.moment("records", records);
     w.click("resetladder");
     w.moment("records-confirm", {
         {"the red confirmation", {160, H - 100, 156, 40}, kelto::RecordsState::kConfirmColor, 30},
@@ -154,6 +155,17 @@ void run(WindowCheck& w) {
     if (!w.reach<TitleState>("title from the about page")) return;
     w.step(1.0);
 
+    // The window made one and a half times the screen, as a player drags it larger: the stage fills it
+    // evenly and a click at a button's place in the larger window opens that button's screen.
+    if (!w.resize(540, 960)) return;
+    w.click("titlerecordsbutton");
+    if (!w.reach<RecordsState>("records in the larger window")) return;
+    w.moment("records-scale1.5", records);
+    w.click("hud_backbutton");
+    if (!w.reach<TitleState>("title from the records in the larger window")) return;
+    if (!w.resize(360, 640)) return;
+    w.step(1.0);
+
     w.click("story");
     if (!w.reach<ArgoOpening>("intro", 6)) return;
     w.step(7.0);   // the first caption is in
@@ -173,6 +185,7 @@ int main(int argc, char** argv) {
     double seconds = 5.0;
     plat::RuntimeConfig cfg;
     cfg.realAudio = false;
+    cfg.windowScale = 1;   // the window as large as the screen, whatever the display: the checks' pixels
     cfg.title = "Kelto window check";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
