@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "config/Configuration.h"
+#include "core/SaveNotices.h"
 #include "services/RunningGame.h"
 #include "services/Screens.h"
 #include "services/Service.h"
@@ -52,6 +53,7 @@ void Registry::resetAll() {
     tapHere.reset();
     currentObjective.reset();
     dialogBox.reset();
+    SaveNotices::clear();
 }
 
 } // namespace kelto

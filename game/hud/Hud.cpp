@@ -6,6 +6,7 @@
 #include "config/Configuration.h"
 #include "config/Stage.h"
 #include "core/Registry.h"
+#include "core/SaveNotices.h"
 #include "core/Utils.h"
 #include "hud/BonusPointNumber.h"
 #include "hud/HealthBall.h"
@@ -391,6 +392,15 @@ void Hud::endConversation() {
 
 void Hud::updateText() {
     if (const auto c = conversation) c->updateText();
+    tellSaveNotice();
+}
+
+void Hud::tellSaveNotice() {
+    // Only into ordinary play, on top and between conversations: a cutscene's input mode and lines stay.
+    if (!SaveNotices::pending() || !active || Registry::difficulty == C::TUTORIAL || Registry::inputMode != C::GAME)
+        return;
+    if ((conversation && !conversation->isEnded()) || Registry::currentState.get() != &game_) return;
+    playSystemMessage(SaveNotices::take().text);
 }
 
 uint32_t Hud::getRequiredColor() const { return conversation ? conversation->getRequiredColor() : 0; }

@@ -139,8 +139,10 @@ public:
     uint32_t getRequiredColor() const;
     /// Takes the tap-here marker off the HUD and forgets it.
     void removeTapHereMarker();
-    /// One frame of dialogue typing.
+    /// One frame of dialogue typing; then a waiting notice about the saves (SaveNotices) is told as a
+    /// system message, once the HUD is active and on top in the game's input mode with no line playing.
     void updateText();
+    void tellSaveNotice();
 
     // ---- DialogueBox ----
     void setTextFeedText(const std::string& text) override;

@@ -4,8 +4,10 @@
 
 #include "config/Configuration.h"
 #include "core/Registry.h"
+#include "core/SaveNotices.h"
 #include "levels/Generator.h"
 #include "levels/Level.h"
+#include "plat/Storage.h"
 #include "progress/ProgressHooks.h"
 #include "save/RecordStore.h"
 #include "services/RunningGame.h"
@@ -51,7 +53,21 @@ KeltoProgressObject& KeltoProgressManager::newGameProgress() {
     return *gameProgress;
 }
 
-bool KeltoProgressManager::loadGameProgress() { return record_store::load(gameProgress, sharedObjectName); }
+bool KeltoProgressManager::loadGameProgress() {
+    std::optional<std::string> unread;
+    if (record_store::load(gameProgress, sharedObjectName, &unread)) return true;
+    if (unread) keepDamagedAside(*unread);
+    return false;
+}
+
+void KeltoProgressManager::keepDamagedAside(const std::string& text) {
+    const std::string kept = record_store::keepDamagedCopy(sharedObjectName, text);
+    if (kept.empty()) return;   // the damaged text stays where it is
+    // Moved aside: the next start finds no game, rather than the same damage again.
+    FileIO::getInstance().deleteSharedObject(sharedObjectName);
+    SaveNotices::post("Saved game damaged", "Your saved game could not be read, so it cannot go on. It was kept aside "
+                                            "in the saves folder as " + plat::LocalStore::fileName(kept) + ".");
+}
 
 bool KeltoProgressManager::saveGameProgress() { return record_store::save(gameProgress, sharedObjectName); }
 

@@ -8,13 +8,16 @@ namespace kelto {
 
 /// Holds the game-in-progress record: captures it from the running game, keeps it in its store, wipes
 /// it, and hands a saved game back to a new game. A record that cannot be read counts as no game in
-/// progress.
+/// progress, and is kept aside.
 class KeltoProgressManager {
 public:
     static KeltoProgressManager& getInstance();
 
     /// A new blank record becomes the record in memory; nothing is saved.
     KeltoProgressObject& newGameProgress();
+    /// A stored text that gives no record is moved aside to "KELTOGAMEPROGRESS_DAMAGED" (numbered as
+    /// record_store::keepDamagedCopy does) and the player is told once (SaveNotices); when no copy can
+    /// be made it stays where it is.
     bool loadGameProgress();
     /// False with no record in memory or when the store cannot be written.
     bool saveGameProgress();
@@ -47,6 +50,7 @@ public:
 
 private:
     KeltoProgressManager() = default;
+    void keepDamagedAside(const std::string& text);
 };
 
 } // namespace kelto

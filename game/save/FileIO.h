@@ -14,8 +14,13 @@ public:
     const std::string& SavedGame() const { return savedGame_; }
 
     /// Puts text into the store, on the device before returning. False when it could not be written
-    /// (traced "Error occurred: "); the store then keeps its previous text.
+    /// (traced "Error occurred: "); the store then keeps its previous text, and the first failure of a
+    /// run of failures is posted to the player (SaveNotices): what could not be saved, and why.
     bool writeToSharedObject(const std::string& store, const std::string& text);
+    /// The player's words for what a store holds ("the game") and for why a write failed ("the disk is
+    /// full", from the errno of the failure).
+    static std::string whatIsIn(const std::string& store);
+    static std::string whyNotWritten(int err);
     /// The store's text; none when it was never written or cannot be read.
     std::optional<std::string> loadSharedObject(const std::string& store);
     /// Whether the last load found a store that exists but could not be read.

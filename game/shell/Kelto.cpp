@@ -1,6 +1,7 @@
 #include "shell/Kelto.h"
 
 #include "core/Registry.h"
+#include "core/SaveNotices.h"
 #include "plat/Runtime.h"
 #include "plat/Services.h"
 #include "plat/Tween.h"
@@ -17,6 +18,8 @@ namespace kelto {
 Kelto::Kelto() {
     Service<Screens>::set(this);
     ownedEventDispatcher.addEventListener("onResumeButton", [this](plat::Event&) { onResumeButton(); });
+    stageListeners_[3] = plat::Runtime::get().stage().addEventListener(plat::RuntimeEvents::EnterFrame,
+                                                                       [this](plat::Event&) { tellSaveNotice(); });
 }
 
 Kelto::~Kelto() {
@@ -90,6 +93,14 @@ void Kelto::onDeactivate(plat::ResponseEvent& event) {
         plat::ResponseEvent reply("keltocompletesave", &ownedEventDispatcher);
         parentEventDispatcher->dispatchEvent(reply);
     }
+}
+
+void Kelto::tellSaveNotice() {
+    if (!SaveNotices::pending()) return;
+    const auto top = Registry::currentState;
+    if (!top || !top->waitsForPlayer() || top->parent() != this) return;
+    const SaveNotices::Notice notice = SaveNotices::take();
+    switchState(std::make_shared<NoteState>(notice.heading, notice.text), false);
 }
 
 void Kelto::onDeactivateRendering() { plat::Runtime::get().display().stop(); }

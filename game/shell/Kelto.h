@@ -50,9 +50,12 @@ public:
     void onDeactivateRendering();
     void onKeltoReactivate();
     void onResumeButton();
+    /// A notice about the saves (SaveNotices) waiting while a front-end screen that waits for the player
+    /// is on top is laid over it in a note, one at a time; the running game's HUD tells its own.
+    void tellSaveNotice();
 
 private:
-    int stageListeners_[3] = {0, 0, 0};
+    int stageListeners_[4] = {0, 0, 0, 0};
 };
 
 } // namespace kelto

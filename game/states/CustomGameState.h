@@ -25,6 +25,7 @@ public:
 
     CustomGameState();
     bool shouldCaptureProgressInState() const override { return false; }
+    bool waitsForPlayer() const override { return true; }
 
     /// A difficulty button: an unranked game at that difficulty.
     void difficultyClicked(int difficulty);

@@ -1,5 +1,6 @@
 #include "states/NoteState.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/AssetNames.h"
@@ -24,11 +25,6 @@ using C = Configuration;
 using TC = TextConversations;
 
 NoteState::NoteState(int intro, int desiredNote) : introNote(intro), noteToProduce(desiredNote) {
-    below_ = Registry::currentState;
-    blackQuad = addBlackQuad(0.3f);
-    boxPicture = Picture::file(std::string(assetnames::kPanelPicture), 33, 80);
-    addChild(boxPicture);
-
     std::string label = "hud_welcomlabel";
     std::string header;
     std::string body;
@@ -55,6 +51,55 @@ NoteState::NoteState(int intro, int desiredNote) : introNote(intro), noteToProdu
         break;
     }
     }
+    build(label, header, okButton);
+    if (introNote == C::playModeIntroNote) {
+        const int goal = Registry::gameState ? Registry::gameState->currentGameScoreGoal : 0;
+        const std::string goalWords = std::to_string(goal) + " points";
+        body = TC::playModeNoteIntro + "\n\n " + goalWords + " ought to do the trick!";
+        highlightGoal(TC::playModeNoteIntro, goalWords);
+    }
+    noteTextField->setText(body);
+    // The button stays on top of every text.
+    addChild(returnToGameButton);
+}
+
+NoteState::NoteState(const std::string& heading, const std::string& text)
+    : introNote(kNoticeNote), noteToProduce(-1) {
+    build("", heading, true);
+    noteTextField->setText(brokenToFit(text));
+    addChild(returnToGameButton);
+}
+
+std::string NoteState::brokenToFit(const std::string& text) {
+    const auto& font = TerrainFactory::bitmapFont;
+    if (!font) return text;
+    constexpr float kSize = 19;
+    auto fits = [&](const std::string& part) { return font->textWidth(part, kSize) <= kBodyWidth; };
+    std::string out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        std::string word = text.substr(start, end - start);
+        // A file name wider than the box goes on at the next row after an underscore.
+        while (!fits(word)) {
+            std::size_t cut = word.rfind('_');
+            while (cut != std::string::npos && cut > 0 && !fits(word.substr(0, cut + 1))) cut = word.rfind('_', cut - 1);
+            if (cut == std::string::npos || cut == 0 || cut + 1 == word.size()) break;
+            out += word.substr(0, cut + 1) + "\n";
+            word.erase(0, cut + 1);
+        }
+        out += word;
+        if (end < text.size()) out += text[end];
+        start = end + 1;
+    }
+    return out;
+}
+
+void NoteState::build(const std::string& label, const std::string& header, bool okButton) {
+    below_ = Registry::currentState;
+    blackQuad = addBlackQuad(0.3f);
+    boxPicture = Picture::file(std::string(assetnames::kPanelPicture), 33, 80);
+    addChild(boxPicture);
     if (!label.empty()) {
         labelPicture = Picture::frame(label, 60, 94);
         addChild(labelPicture);
@@ -66,18 +111,9 @@ NoteState::NoteState(int intro, int desiredNote) : introNote(intro), noteToProdu
     noteTextField = KeltoTextField::create(static_cast<int>(kBodyX), static_cast<int>(kBodyY), kBodyWidth, kBodyHeight,
                                            19, C::whiteTextColor);
     addChild(noteTextField);
-    if (introNote == C::playModeIntroNote) {
-        const int goal = Registry::gameState ? Registry::gameState->currentGameScoreGoal : 0;
-        const std::string goalWords = std::to_string(goal) + " points";
-        body = TC::playModeNoteIntro + "\n\n " + goalWords + " ought to do the trick!";
-        highlightGoal(TC::playModeNoteIntro, goalWords);
-    }
-    noteTextField->setText(body);
-
     returnToGameButton = Button::make(Picture::frame(okButton ? "hud_okbutton" : "hud_backbutton"),
                                       [this] { returnToGame(); },
                                       okButton ? Button::Kind::Forward : Button::Kind::Back, 118, 374);
-    addChild(returnToGameButton);
 }
 
 void NoteState::highlightGoal(const std::string& intro, const std::string& goalWords) {
@@ -97,7 +133,8 @@ void NoteState::highlightGoal(const std::string& intro, const std::string& goalW
 
 bool NoteState::isFoundNote() const {
     return introNote != C::storyModeIntroNote && introNote != C::playModeIntroNote &&
-           introNote != C::placementModeIntroNote && introNote != C::titleScreenWarningNote;
+           introNote != C::placementModeIntroNote && introNote != C::titleScreenWarningNote &&
+           introNote != kNoticeNote;
 }
 
 bool NoteState::shouldCaptureProgressInState() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The message box laid over a screen: a found note (chosen, saved and shown
-// with its number), the three welcome texts and the title's warning.
+// with its number), the three welcome texts, the title's warning and the
+// notices about the saves.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "states/State.h"
@@ -21,10 +23,14 @@ public:
     static constexpr float kBodyY = 152.0f;
     static constexpr float kBodyWidth = 215.0f;
     static constexpr float kBodyHeight = 300.0f;
+    /// The introNote of a notice box.
+    static constexpr int kNoticeNote = -2;
 
     /// intro is one of the note-box codes of Configuration, any other value a found note;
     /// desiredNote, when not -1, is the note shown instead of a chosen one.
     explicit NoteState(int intro = -1, int desiredNote = -1);
+    /// A notice: the heading over the text, as the title's warning is laid out, and the OK button.
+    NoteState(const std::string& heading, const std::string& text);
     /// Over a game it answers what the game answers; over the title and the found-notes grid, false.
     bool shouldCaptureProgressInState() const override;
 
@@ -37,6 +43,9 @@ public:
     void saveNewNote(int index);
 
     bool isFoundNote() const;
+    /// The text with every word too wide for the body (a file name) broken after an underscore, so that
+    /// each row fits the body.
+    static std::string brokenToFit(const std::string& text);
 
     int introNote;
     int noteToProduce;
@@ -54,6 +63,8 @@ public:
     std::shared_ptr<Button> returnToGameButton;
 
 private:
+    /// The quad, the box, the label (none when empty), the header, the body and the button.
+    void build(const std::string& label, const std::string& header, bool okButton);
     void highlightGoal(const std::string& intro, const std::string& goalWords);
     std::weak_ptr<State> below_;
 };

@@ -34,6 +34,7 @@ public:
     /// The resume test: a saved play game starts at once.
     void init() override;
     bool shouldCaptureProgressInState() const override { return false; }
+    bool waitsForPlayer() const override { return true; }
 
     // Touch handlers.
     void playGameButtonClicked();

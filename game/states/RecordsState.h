@@ -23,6 +23,7 @@ public:
 
     RecordsState();
     bool shouldCaptureProgressInState() const override { return false; }
+    bool waitsForPlayer() const override { return true; }
 
     /// The 17 lines of the record text.
     static std::string recordText(const MetaGameObject& record, int xp, int level);

@@ -25,6 +25,8 @@ public:
     /// Whether a suspend while this screen is on top saves the game in progress beneath it; as
     /// shouldCaptureProgressInState unless the screen stands over a game that is still being played.
     virtual bool savesGameBeneath() const { return shouldCaptureProgressInState(); }
+    /// A front-end screen that stays until the player taps: a note about the saves may be laid over it.
+    virtual bool waitsForPlayer() const { return false; }
 
     /// A plain text field in the vector font at (left, top) in this screen, width wide and 200 high, size 16,
     /// white, not bold; added to the screen and handed back.

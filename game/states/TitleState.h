@@ -30,6 +30,8 @@ public:
     /// The resume test: a saved play game goes on through the hub, else a saved story game.
     void init() override;
     bool shouldCaptureProgressInState() const override { return false; }
+    /// Not while its black cover lies on top (the fade-in, the story button's fade-out).
+    bool waitsForPlayer() const override { return !cover; }
 
     // Touch handlers.
     void storyModeClicked();

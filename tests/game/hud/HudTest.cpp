@@ -20,6 +20,7 @@
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
 #include "states/MenuState.h"
+#include "states/NoteState.h"
 #include "states/TextLogState.h"
 #include "text/KeltoTextField.h"
 #include "texts/TextConversations.h"
@@ -432,6 +433,76 @@ TEST_F(HudGame, SystemMessagesShowOnlyWhenNoConversationPlays) {
     h.playSystemMessage("Never.");
     EXPECT_EQ(game().textLogRecord.size(), logged + 1) << "the tutorial neither shows nor logs";
     Registry::difficulty = C::NORMAL;
+}
+
+// A save that fails is told in the message line the first time of a run of failures, once nothing else
+// plays there; the old record stays, and writes that go through again say nothing.
+TEST_F(HudGame, AFailedSaveIsToldOnceInTheMessageLine) {
+    Hud& h = hud();
+    auto& progress = KeltoProgressManager::getInstance();
+    auto logged = [&](const std::string& text) { return countIn(game().textLogRecord, text); };
+    const std::string full = "Could not save the game: the disk is full";
+    ASSERT_TRUE(progress.captureAndSaveGameProgress());
+    const std::string saved = stores->texts["KELTOGAMEPROGRESS"];
+
+    stores->refuse = {"KELTOGAMEPROGRESS", "METAGAMEINFORMATION"};
+    EXPECT_FALSE(progress.captureAndSaveGameProgress());
+    EXPECT_FALSE(MetaGameManager::getInstance().saveMetaGameData()) << "the same run of failures";
+    EXPECT_EQ(stores->texts["KELTOGAMEPROGRESS"], saved) << "the old record stays";
+    play(2);   // typed out
+    EXPECT_EQ(h.textFeedText->text(), full);
+    EXPECT_EQ(logged(full), 1);
+    EXPECT_FALSE(progress.captureAndSaveGameProgress());
+    play(5);
+    EXPECT_EQ(logged(full), 1) << "told once in a run";
+
+    stores->refuse.clear();
+    ASSERT_TRUE(progress.captureAndSaveGameProgress());
+    const auto lines = game().textLogRecord.size();
+    play(5);
+    EXPECT_EQ(game().textLogRecord.size(), lines) << "a write that goes through again says nothing";
+
+    // A new run of failures is told again, with its own reason, once the conversation playing has ended.
+    auto talk = std::make_shared<Conversation>(TC::Argo100Percent1, C::GAME);
+    h.playConversation(talk, true);
+    stores->refuse = {"KELTOGAMEPROGRESS"};
+    stores->refuseErrno = EROFS;
+    EXPECT_FALSE(progress.captureAndSaveGameProgress());
+    const std::string readOnly = "Could not save the game: the disk is read-only";
+    play(0.5);
+    EXPECT_EQ(logged(readOnly), 0) << "the conversation's lines stay";
+    h.endConversation();
+    play(2);
+    EXPECT_EQ(h.textFeedText->text(), readOnly);
+    EXPECT_EQ(logged(readOnly), 1);
+
+    // Nor does it break into a cutscene between its lines: it waits for the game's own input mode.
+    play(6);   // the line has ended
+    stores->refuse.clear();
+    ASSERT_TRUE(progress.captureAndSaveGameProgress());
+    stores->refuse = {"KELTOGAMEPROGRESS"};
+    Registry::inputMode = C::CUTSCENE;
+    EXPECT_FALSE(progress.captureAndSaveGameProgress());
+    play(2);
+    EXPECT_EQ(logged(readOnly), 1);
+    EXPECT_EQ(Registry::inputMode, C::CUTSCENE);
+    Registry::inputMode = C::GAME;
+    play(2);
+    EXPECT_EQ(logged(readOnly), 2);
+
+    // Under a box laid over the game it waits for the box to close.
+    play(6);
+    stores->refuse.clear();
+    ASSERT_TRUE(progress.captureAndSaveGameProgress());
+    auto box = std::make_shared<NoteState>(C::placementModeIntroNote);
+    root->switchState(box, false);
+    stores->refuse = {"KELTOGAMEPROGRESS"};
+    EXPECT_FALSE(progress.captureAndSaveGameProgress());
+    play(2);
+    EXPECT_EQ(logged(readOnly), 2);
+    box->exit();
+    play(2);
+    EXPECT_EQ(logged(readOnly), 3);
 }
 
 TEST_F(HudGame, SegmentsAreUsedOutsideTheTutorialAndOnStoryLevelsFiveToThirteen) {

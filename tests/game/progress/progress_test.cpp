@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "config/Configuration.h"
+#include "core/SaveNotices.h"
 #include "save/FileIO.h"
 #include "levels/Generator.h"
 #include "levels/Level.h"
@@ -364,6 +365,59 @@ TEST_F(Progress, DamagedRecordIsNoGameInProgressAndNeverTouchesTheLifetimeRecord
     EXPECT_TRUE(pm.captureGameProgress());
     EXPECT_FALSE(pm.hasStoryModeProgress());
     EXPECT_EQ(stores->texts["METAGAMEINFORMATION"], lifetime);
+}
+
+// A damaged game in progress is moved aside before anything can replace it, each one under a name of its
+// own, and the player is told once where it went.
+TEST_F(Progress, ADamagedGameIsKeptAsideUnderANumberedNameAndToldOnce) {
+    startGame(Configuration::STORY, true, 3);
+    ASSERT_TRUE(pm.captureAndSaveGameProgress());
+    const std::string text = stores->texts["KELTOGAMEPROGRESS"];
+    Registry::resetAll();
+    std::string flipped = text;
+    flipped[0] = 'x';
+    struct Damage {
+        const char* what;
+        std::string text;
+        std::string copy;
+    };
+    const Damage damages[] = {
+        {"cut short", text.substr(0, text.size() / 2), "KELTOGAMEPROGRESS_DAMAGED"},
+        {"a byte changed", flipped, "KELTOGAMEPROGRESS_DAMAGED_2"},
+        {"bytes after the record", text + "x", "KELTOGAMEPROGRESS_DAMAGED_3"},
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.what);
+        stores->texts["KELTOGAMEPROGRESS"] = d.text;
+        pm.resetForTest();
+        EXPECT_FALSE(pm.loadGameProgress());
+        EXPECT_EQ(stores->texts[d.copy], d.text);
+        EXPECT_EQ(stores->texts.count("KELTOGAMEPROGRESS"), 0u) << "moved aside, not copied twice";
+        ASSERT_TRUE(SaveNotices::pending());
+        const SaveNotices::Notice told = SaveNotices::take();
+        EXPECT_EQ(told.heading, "Saved game damaged");
+        EXPECT_EQ(told.text, "Your saved game could not be read, so it cannot go on. It was kept aside in the "
+                             "saves folder as " + d.copy + ".store.");
+        // The next load, in this run or the next, finds no game and keeps and tells nothing more.
+        pm.resetForTest();
+        EXPECT_FALSE(pm.loadGameProgress());
+        EXPECT_FALSE(SaveNotices::pending());
+        // A new game is saved in its place as usual.
+        startGame(Configuration::EASY, false, 1);
+        EXPECT_TRUE(pm.captureAndSaveGameProgress());
+        EXPECT_TRUE(pm.hasPlayModeProgress() && !pm.hasStoryModeProgress());
+        Registry::resetAll();
+    }
+    EXPECT_EQ(stores->texts["KELTOGAMEPROGRESS_DAMAGED"], damages[0].text) << "no copy is written over";
+
+    // When no copy can be made the damaged text stays in place, and the failed copy is what is told.
+    stores->refuse.insert("KELTOGAMEPROGRESS_DAMAGED_4");
+    stores->texts["KELTOGAMEPROGRESS"] = damages[0].text;
+    pm.resetForTest();
+    EXPECT_FALSE(pm.loadGameProgress());
+    EXPECT_EQ(stores->texts["KELTOGAMEPROGRESS"], damages[0].text);
+    ASSERT_TRUE(SaveNotices::pending());
+    EXPECT_EQ(SaveNotices::take().text, "Could not save the copy of a damaged save: the disk is full");
 }
 
 // Players' records are read by position: every member keeps its place and its field. Each field holds

@@ -4,6 +4,7 @@
 // registry.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <set>
 #include <string>
@@ -21,12 +22,15 @@
 
 namespace kelto::test {
 
-/// Memory stores; writes to the names in `refuse` fail as a full disk would.
+/// Memory stores; writes to the names in `refuse` fail as a full disk would (or with `refuseErrno`).
 class TestStores : public plat::StoreBackend {
 public:
     std::map<std::string, std::string> texts;
     std::set<std::string> refuse;
+    int refuseErrno = ENOSPC;
     int writes = 0;
+
+    int lastWriteErrno() const override { return refuseErrno; }
 
     std::optional<std::string> read(const std::string& name, plat::StoreStatus& status) override {
         auto it = texts.find(name);

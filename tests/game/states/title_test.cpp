@@ -82,6 +82,55 @@ TEST_F(TitleTest, TheVersionLineStandsCentredAtTheBottomInItsColour) {
     EXPECT_EQ(title->versionText->parent(), title.get());
 }
 
+TEST_F(TitleTest, ADamagedSavedGameIsToldOnceInANoteOverTheTitle) {
+    const std::string damaged = "cKeltoProgressObject:[tli";
+    stores->texts["KELTOGAMEPROGRESS"] = damaged;
+    root->showTitle();
+    auto title = current<TitleState>();
+    ASSERT_TRUE(title);
+    step(0.3);
+    EXPECT_EQ(current<TitleState>(), title) << "not over the fading cover";
+    step(0.5);
+    auto note = current<NoteState>();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->noteNumberTextField->text(), "Saved game damaged");
+    // The file name, wider than the box, goes on at the next row after its underscore.
+    EXPECT_EQ(note->noteTextField->text(), "Your saved game could not be read, so it cannot go on. It was kept "
+                                           "aside in the saves folder as KELTOGAMEPROGRESS_\nDAMAGED.store.");
+    EXPECT_TRUE(KeltoTextField::fits(note->noteTextField->text(), NoteState::kBodyWidth, NoteState::kBodyHeight, 19));
+    EXPECT_EQ(stores->texts["KELTOGAMEPROGRESS_DAMAGED"], damaged);
+    EXPECT_EQ(title->parent(), root.get()) << "the title stays below";
+
+    tap(note->returnToGameButton);
+    EXPECT_EQ(current<TitleState>(), title);
+    step(1.0);
+    EXPECT_EQ(current<TitleState>(), title) << "told once";
+    tap(title->recordsButton);
+    auto records = current<RecordsState>();
+    ASSERT_TRUE(records);
+    tap(records->backButton);   // the title again, with its resume test
+    step(1.0);
+    EXPECT_TRUE(current<TitleState>());
+    EXPECT_EQ(stores->texts.count("KELTOGAMEPROGRESS_DAMAGED_2"), 0u);
+}
+
+TEST_F(TitleTest, AFailedSaveOnTheTitleIsToldOnceInANote) {
+    auto title = startUp();
+    step(0.6);
+    stores->refuse = {"METAGAMEINFORMATION"};
+    tap(title->soundOnButton);   // mutes, and saves the settings
+    step(0.1);
+    auto note = current<NoteState>();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->noteNumberTextField->text(), "Not saved");
+    EXPECT_EQ(note->noteTextField->text(), "Could not save your records and settings: the disk is full");
+    tap(note->returnToGameButton);
+    EXPECT_EQ(current<TitleState>(), title);
+    tap(title->soundOffButton);   // fails again in the same run
+    step(0.5);
+    EXPECT_EQ(current<TitleState>(), title);
+}
+
 TEST_F(TitleTest, APlayerWhoReachedThePlayLevelsGetsNoWarning) {
     storedRecord().setHasPlayedStoryMode();
     saveRecord();
