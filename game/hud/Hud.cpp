@@ -200,29 +200,9 @@ void Hud::dispose() {
     KeltoSprite::dispose();
 }
 
-void Hud::installServices() {
-    Service<HudMessages>::set(this);
-    Service<HudActivity>::set(this);
-    Service<Conversations>::set(this);
-    Service<HudSpells>::set(this);
-    Service<HudBarrier>::set(this);
-    Service<HudNumbers>::set(this);
-    Service<HudSegments>::set(this);
-    Service<DialogueBox>::set(this);
-    Service<HudScenes>::set(this);
-}
+void Hud::installServices() { AllServices::fill(this); }
 
-void Hud::uninstallServices() {
-    Service<HudMessages>::unset(this);
-    Service<HudActivity>::unset(this);
-    Service<Conversations>::unset(this);
-    Service<HudSpells>::unset(this);
-    Service<HudBarrier>::unset(this);
-    Service<HudNumbers>::unset(this);
-    Service<HudSegments>::unset(this);
-    Service<DialogueBox>::unset(this);
-    Service<HudScenes>::unset(this);
-}
+void Hud::uninstallServices() { AllServices::empty(this); }
 
 std::shared_ptr<HudButton> Hud::newButton(int slot) {
     auto button = std::make_shared<HudButton>();

@@ -22,8 +22,6 @@
 
 namespace kelto {
 
-class ProgressHooks;
-
 namespace {
 
 struct NoGame final : RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, HudSegments,
@@ -154,28 +152,6 @@ SpellGrants& SpellGrants::noGame() { return noGameAtAll(); }
 DialogueBox& DialogueBox::noGame() { return noGameAtAll(); }
 HudScenes& HudScenes::noGame() { return noGameAtAll(); }
 
-void clearServices() {
-    Service<RunningGame>::set(nullptr);
-    Service<TorchList>::set(nullptr);
-    Service<UpkeepList>::set(nullptr);
-    Service<HudMessages>::set(nullptr);
-    Service<HudActivity>::set(nullptr);
-    Service<HudSegments>::set(nullptr);
-    Service<Conversations>::set(nullptr);
-    Service<ScoreKeeping>::set(nullptr);
-    Service<BoardCamera>::set(nullptr);
-    Service<Screens>::set(nullptr);
-    Service<GameLines>::set(nullptr);
-    Service<HudNumbers>::set(nullptr);
-    Service<DialogueBox>::set(nullptr);
-    Service<ProgressHooks>::set(nullptr);
-    Service<HudBarrier>::set(nullptr);
-    Service<MoveTiming>::set(nullptr);
-    Service<HudSpells>::set(nullptr);
-    Service<TurnEngine>::set(nullptr);
-    Service<GameResults>::set(nullptr);
-    Service<SpellGrants>::set(nullptr);
-    Service<HudScenes>::set(nullptr);
-}
+void clearServices() { AllServices::clear(); }
 
 } // namespace kelto

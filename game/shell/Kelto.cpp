@@ -16,7 +16,7 @@
 namespace kelto {
 
 Kelto::Kelto() {
-    Service<Screens>::set(this);
+    AllServices::fill(this);
     ownedEventDispatcher.addEventListener("onResumeButton", [this](plat::Event&) { onResumeButton(); });
     stageListeners_[3] = plat::Runtime::get().stage().addEventListener(plat::RuntimeEvents::EnterFrame,
                                                                        [this](plat::Event&) { tellSaveNotice(); });
@@ -27,7 +27,7 @@ Kelto::~Kelto() {
     for (int id : stageListeners_)
         if (id) stage.removeEventListener(id);
     if (Registry::KELTOMAIN == this) Registry::KELTOMAIN = nullptr;
-    Service<Screens>::unset(this);
+    AllServices::empty(this);
 }
 
 void Kelto::onAdded() {

@@ -55,10 +55,7 @@ bool generatedDifficulty(int d) {
 GameState::GameState() {
     onTorchListEmpty = [this] { moveNextEnemy(); };
     // A board can be built on a game screen that was never set up (tools and tests do so).
-    Service<RunningGame>::set(this);
-    Service<UpkeepList>::set(this);
-    Service<TorchList>::set(this);
-    Service<ProgressHooks>::set(this);
+    ServiceList<RunningGame, UpkeepList, TorchList, ProgressHooks>::fill(this);
 }
 
 // A game dropped without destroy() must not leave listeners on the runtime stage nor fill a slot.
@@ -68,32 +65,12 @@ GameState::~GameState() {
 }
 
 void GameState::installServices() {
-    Service<RunningGame>::set(this);
-    Service<UpkeepList>::set(this);
-    Service<TorchList>::set(this);
-    Service<ProgressHooks>::set(this);
-    Service<TurnEngine>::set(this);
-    Service<BoardCamera>::set(this);
-    Service<MoveTiming>::set(this);
-    Service<GameResults>::set(this);
-    Service<ScoreKeeping>::set(this);
-    Service<SpellGrants>::set(this);
-    Service<GameLines>::set(this);
+    AllServices::fill(this);
     if (hud) hud->installServices();
 }
 
 void GameState::uninstallServices() {
-    Service<RunningGame>::unset(this);
-    Service<UpkeepList>::unset(this);
-    Service<TorchList>::unset(this);
-    Service<ProgressHooks>::unset(this);
-    Service<TurnEngine>::unset(this);
-    Service<BoardCamera>::unset(this);
-    Service<MoveTiming>::unset(this);
-    Service<GameResults>::unset(this);
-    Service<ScoreKeeping>::unset(this);
-    Service<SpellGrants>::unset(this);
-    Service<GameLines>::unset(this);
+    AllServices::empty(this);
     if (hud) hud->uninstallServices();
 }
 

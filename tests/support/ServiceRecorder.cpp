@@ -20,22 +20,9 @@
 
 namespace kelto::test {
 
+static_assert(AllServices::implementedBy<ServiceRecorder>, "the recorder implements every service interface");
+
 namespace {
-
-template <class... I, class R>
-void fillSlots(R* recorder) {
-    (Service<I>::set(recorder), ...);
-}
-
-template <class... I, class R>
-void emptySlots(R* recorder) {
-    (Service<I>::unset(recorder), ...);
-}
-
-#define KELTO_RECORDED_SERVICES                                                                                   \
-    RunningGame, TorchList, UpkeepList, HudMessages, HudActivity, HudSegments, Conversations, ScoreKeeping,  \
-        BoardCamera, Screens, ProgressHooks, HudBarrier, MoveTiming, HudSpells, TurnEngine, GameResults, GameLines, \
-        HudNumbers, SpellGrants, DialogueBox, HudScenes
 
 // A saved object is named by its saved class; anything else by "none" or its C++ type.
 std::string nameOf(const plat::ISerialize* object) { return object ? object->serialClassName() : "none"; }
@@ -49,8 +36,8 @@ std::string nameOf(const std::shared_ptr<T>& object) {
 } // namespace
 
 ServiceRecorder::ServiceRecorder() : root(std::make_shared<plat::Sprite>()) { install(); }
-void ServiceRecorder::install() { fillSlots<KELTO_RECORDED_SERVICES>(this); }
-ServiceRecorder::~ServiceRecorder() { emptySlots<KELTO_RECORDED_SERVICES>(this); }
+void ServiceRecorder::install() { AllServices::fill(this); }
+ServiceRecorder::~ServiceRecorder() { AllServices::empty(this); }
 
 int ServiceRecorder::count(const std::string& name) const {
     int n = 0;

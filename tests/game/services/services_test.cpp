@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
 #include "../shell/ShellFixture.h"
 #include "config/Configuration.h"
 #include "core/Registry.h"
@@ -21,6 +28,25 @@ namespace kelto::test {
 namespace {
 
 using Services = kelto::testing::ShellFixture;
+
+/// The names of the interfaces whose slot is filled.
+std::vector<std::string> filledSlots() {
+    std::vector<std::string> names;
+    AllServices::forEach([&]<class I>() {
+        if (!Service<I>::isSet()) return;
+        char* plain = abi::__cxa_demangle(typeid(I).name(), nullptr, nullptr, nullptr);
+        names.emplace_back(plain ? plain : typeid(I).name());
+        std::free(plain);
+    });
+    return names;
+}
+
+TEST_F(Services, AResetEmptiesEverySlot) {
+    ServiceRecorder services;
+    ASSERT_EQ(filledSlots().size(), AllServices::size) << "the recorder fills every slot";
+    Registry::resetAll();
+    EXPECT_EQ(filledSlots(), std::vector<std::string>{});
+}
 
 TEST_F(Services, WithNoGameEveryCallIsSafeAndAnswersNone) {
     EXPECT_FALSE(Service<RunningGame>::isSet());
