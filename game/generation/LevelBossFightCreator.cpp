@@ -85,7 +85,7 @@ void Self::createLevel() {
         auto cover = std::dynamic_pointer_cast<Cover>(
             ActorFactory::newActor(A::Cover, tile(place.portal)));
         if (!cover) continue;
-        cover->addMovieClip(TerrainFactory::newClip(TerrainFactory::wallAtlas, place.frame, 1), "colorPillar");
+        cover->addMovieClip(TerrainFactory::newStillClip(TerrainFactory::wallAtlas, place.frame), "colorPillar");
         cover->play("colorPillar");
         cover->offset = C::portalCoverSpriteOffset;
         cover->adjustBitmap();

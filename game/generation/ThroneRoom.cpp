@@ -28,7 +28,7 @@ void layCourtHall(StoryModeGenerator& gen, Level& level, double colourPillarOrde
     for (std::size_t i = 0; i < std::size(kPillarTiles); ++i) {
         auto pillar = ActorFactory::newActor(ActorType::Pillar, at(kPillarTiles[i]));
         if (!pillar) continue;
-        pillar->addMovieClip(TerrainFactory::newClip(TerrainFactory::wallAtlas, kCourtPillarFrames[i], 1), "colorPillar");
+        pillar->addMovieClip(TerrainFactory::newStillClip(TerrainFactory::wallAtlas, kCourtPillarFrames[i]), "colorPillar");
         pillar->play("colorPillar");
         pillar->offset = Configuration::portalCoverSpriteOffset;
         pillar->setDisplayOrderValue(colourPillarOrder);

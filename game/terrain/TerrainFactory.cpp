@@ -138,8 +138,8 @@ bool TerrainFactory::loadAtlases() {
     }
 }
 
-std::shared_ptr<plat::MovieClip> TerrainFactory::newClip(const std::shared_ptr<plat::TextureAtlas>& atlas,
-                                                         const std::string& prefix, double fps) {
+std::vector<plat::TexturePtr> TerrainFactory::clipFrames(const std::shared_ptr<plat::TextureAtlas>& atlas,
+                                                         const std::string& prefix) {
     std::vector<plat::TexturePtr> frames;
     if (atlas) {
         frames = atlas->getTextures(prefix);
@@ -148,7 +148,19 @@ std::shared_ptr<plat::MovieClip> TerrainFactory::newClip(const std::shared_ptr<p
             frames.push_back(placeholder());
         }
     }
-    return std::make_shared<plat::MovieClip>(std::move(frames), fps);
+    return frames;
+}
+
+std::shared_ptr<plat::MovieClip> TerrainFactory::newClip(const std::shared_ptr<plat::TextureAtlas>& atlas,
+                                                         const std::string& prefix, double fps) {
+    return std::make_shared<plat::MovieClip>(clipFrames(atlas, prefix), fps);
+}
+
+std::shared_ptr<plat::MovieClip> TerrainFactory::newStillClip(const std::shared_ptr<plat::TextureAtlas>& atlas,
+                                                              const std::string& prefix) {
+    std::vector<plat::TexturePtr> frames = clipFrames(atlas, prefix);
+    if (frames.size() > 1) frames.resize(1);
+    return std::make_shared<plat::MovieClip>(std::move(frames), 1);
 }
 
 plat::TexturePtr TerrainFactory::getTexture(const std::shared_ptr<plat::TextureAtlas>& atlas,

@@ -46,6 +46,13 @@ public:
     /// gives a one-frame clip of the placeholder picture, with one trace line per name.
     static std::shared_ptr<plat::MovieClip> newClip(const std::shared_ptr<plat::TextureAtlas>& atlas,
                                                     const std::string& prefix, double fps);
+    /// A one-frame clip of the first frame newClip would give for prefix: a still picture out of
+    /// a sequence that other pieces play animated (the blue cover pulses as the boss's shield).
+    static std::shared_ptr<plat::MovieClip> newStillClip(const std::shared_ptr<plat::TextureAtlas>& atlas,
+                                                         const std::string& prefix);
+    /// The frames newClip plays: the atlas's frames of prefix, the placeholder when it has none.
+    static std::vector<plat::TexturePtr> clipFrames(const std::shared_ptr<plat::TextureAtlas>& atlas,
+                                                    const std::string& prefix);
     /// The frame of exactly this name; the placeholder picture (and one trace line per
     /// name) when the atlas lacks it; nullptr when the atlas itself is missing.
     static plat::TexturePtr getTexture(const std::shared_ptr<plat::TextureAtlas>& atlas, const std::string& name);

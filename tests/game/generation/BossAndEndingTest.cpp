@@ -110,6 +110,7 @@ TEST_F(BossFightTest, TheThroneRoomHoldsItsFourFlamesAndACoverOfEachColourOnItsP
         EXPECT_EQ(argo->covers[i], cover) << "the boss holds the covers in the portals' order";
         EXPECT_EQ(cover->currentClip, "colorPillar");
         EXPECT_EQ(clipName(*cover, "colorPillar"), r.colour);
+        EXPECT_EQ(cover->movieClips->at("colorPillar")->numFrames(), 1) << "a still picture, not the pulse";
         EXPECT_EQ(cover->offset, IntPoint(0, -10));
         ASSERT_TRUE(cover->portal);
         EXPECT_EQ(cover->portal->getCoordinates(), r.portal) << "its own portal lies under it";
@@ -253,6 +254,7 @@ TEST_F(EndingTest, TheCourtStandsInItsPlacesAndItsColouredPillarsAreSortedWithTh
         const auto pillar = actorOn(p.ix(), p.iy());
         EXPECT_EQ(pillar->currentClip, "colorPillar");
         EXPECT_EQ(clipName(*pillar, "colorPillar"), colour);
+        EXPECT_EQ(pillar->movieClips->at("colorPillar")->numFrames(), 1) << "a still picture, not the pulse";
         EXPECT_EQ(pillar->offset, IntPoint(0, -10));
         EXPECT_DOUBLE_EQ(pillar->getDisplayOrderValue(), 0.5) << "at the actors' order";
     }
