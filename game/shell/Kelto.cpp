@@ -83,8 +83,9 @@ void Kelto::handleDeviceKey(plat::KeyEvent& event) { KeyboardHotkeys::handleKeyP
 void Kelto::showNote(int noteIndex) { switchState(std::make_shared<NoteState>(-1, noteIndex), false); }
 
 void Kelto::onDeactivate(plat::ResponseEvent& event) {
-    // A defeat waiting out its two seconds ends now, before the mute: the loss is booked and its game
-    // wiped whether or not the program comes back, and the loss screen's music is the one remembered.
+    // A defeat waiting out its two seconds, or a win waiting for its screen, ends now, before the mute:
+    // the result is booked and its game wiped whether or not the program comes back, and the end
+    // screen's music is the one remembered.
     if (Registry::gameState) Registry::gameState->finishPendingGameEnd();
     ShellServices::muteAllSuspend();
     ShellServices::captureAndSaveProgress();

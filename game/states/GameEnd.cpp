@@ -55,7 +55,8 @@ void GameState::playWinSequence() {
     addChild(winFlash);
     std::weak_ptr<plat::DisplayObject> weak = weak_from_this();
     plat::Tweener::to(winFlash, kWinFlashSeconds, {{plat::Prop::Alpha, 0.0}})->onComplete([this, weak] {
-        if (!weak.lock() || Registry::gameState.get() != this || !initialized() || !hud) return;
+        // A close may have brought the win's screen already.
+        if (!weak.lock() || Registry::gameState.get() != this || !initialized() || !hud || !winScreenPending_) return;
         hud->becomeInactive();
         if (placementGame()) {
             hud->playConversation(std::make_shared<Conversation>(
@@ -71,6 +72,8 @@ void GameState::playWinSequence() {
 }
 
 void GameState::goToWinState() {
+    // Once: its own time finds it done when a close brought it sooner.
+    if (!winScreenPending_) return;
     winScreenPending_ = false;
     // The game is over: a level change held since the win is dropped.
     levelChangeHeld_ = false;

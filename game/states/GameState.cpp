@@ -390,8 +390,9 @@ void GameState::update() {
 
 bool GameState::mayCaptureProgress() const {
     if (!shouldCaptureProgressInState()) return false;
-    // His board without him would be resumed as a game in progress, his loss never booked.
-    if (Registry::player && Registry::player->gameEndPending()) return false;
+    // A game whose end is pending is over: his board without him would be resumed with his loss never
+    // booked, a won board would be won again.
+    if (winScreenPending_ || (Registry::player && Registry::player->gameEndPending())) return false;
     const auto& top = Registry::currentState;
     return !top || top.get() == this || top->savesGameBeneath();
 }
@@ -399,6 +400,7 @@ bool GameState::mayCaptureProgress() const {
 void GameState::finishPendingGameEnd() {
     if (!initialized()) return;
     if (auto h = hero(); h && h->gameEndPending()) h->gameEnd();
+    if (winScreenPending_) goToWinState();
 }
 
 // ---- The upkeep list ----

@@ -172,10 +172,10 @@ public:
     Hud* currentHud() const override { return hud.get(); }
     Score* currentScore() const override { return score.get(); }
     /// The game screen allows capture, and so does the screen on top of it, if another; never while the
-    /// hero's game end is pending, since that game is over.
+    /// hero's game end or the win's screen is pending, since that game is over.
     bool mayCaptureProgress() const override;
-    /// The program is being left while the hero's game end is pending: it runs now, as its time would have
-    /// run it. Nothing when none is pending or the game has been left.
+    /// The program is being left while the hero's game end or the win's screen is pending: it comes now,
+    /// as its time would have brought it. Nothing when none is pending or the game has been left.
     void finishPendingGameEnd();
 
     // ---- UpkeepList ----

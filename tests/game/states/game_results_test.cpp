@@ -221,6 +221,50 @@ TEST_F(GameTest, APlacementGameWonAtItsGoalShowsTheLossScreenAndWritesTheBoard) 
     EXPECT_NE(SoundManager::getCurrentlyPlayingMusic(), "lose.mp3");
 }
 
+TEST_F(GameTest, AWinLeftBeforeItsScreenIsCarriedOutThenAndNeverSavedAsAGameInProgress) {
+    const auto stored = [] {
+        auto& p = KeltoProgressManager::getInstance();
+        const auto inMemory = p.gameProgress;
+        p.resetForTest();
+        const bool any = p.loadGameProgress() && p.hasPlayModeProgress();
+        p.gameProgress = inMemory;
+        return any;
+    };
+    const auto endScreens = [this] {
+        int n = 0;
+        for (const auto& child : root->children()) n += std::dynamic_pointer_cast<GameEndState>(child) != nullptr;
+        return n;
+    };
+    for (const bool placement : {false, true}) {
+        SCOPED_TRACE(placement ? "placement" : "ranked");
+        ladder(4);
+        KeltoProgressManager::getInstance().resetForTest();
+        auto g = start(placement ? C::PLACEMENT : C::NORMAL, !placement);
+        ASSERT_TRUE(stored()) << "the level was saved when it was made";
+        reachGoal();
+        ASSERT_TRUE(g->wonThisGame());
+        run(1.0);   // the win's line plays; its screen comes 2.7 s later
+        EXPECT_FALSE(KeltoProgressManager::getInstance().captureGameProgress()) << "a won game is never captured";
+        plat::ResponseEvent suspend("keltoDeactivate", nullptr);
+        root->onDeactivate(suspend);
+        EXPECT_FALSE(stored());
+        if (placement) {
+            EXPECT_TRUE(onTop<GameLostState>()) << "the placement's result at the close";
+            EXPECT_TRUE(record().getHasTakenPlacementExam());
+            EXPECT_EQ(record().getLevel(), 10);
+        } else {
+            EXPECT_TRUE(onTop<GameWinState>()) << "the win's screen at the close";
+        }
+        EXPECT_EQ(record().getWins(), placement ? 0 : 1);
+        const auto shown = Registry::currentState;
+        run(4.0);
+        EXPECT_EQ(Registry::currentState.get(), shown.get()) << "the win's own time opens no second screen";
+        EXPECT_EQ(endScreens(), 1);
+        EXPECT_EQ(record().getWins(), placement ? 0 : 1);
+        EXPECT_FALSE(stored());
+    }
+}
+
 TEST_F(GameTest, APracticeLossKeepsTheBestOfItsDifficultyOnly) {
     struct Row {
         int difficulty;
