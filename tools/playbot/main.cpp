@@ -14,7 +14,9 @@
 // in both colour maps, half of them toward the exits in the east, now and then
 // anywhere), the spell and candy buttons, the menu area and the skip area; it
 // sends the device's BACK and MENU keys now and then, and now and then closes
-// the window and resumes the game in a new start from the title. Overlays are
+// the window (also under the menu, an overlay, or in the two seconds after
+// the hero's defeat) and checks what the new start from the title finds: the
+// same game at its level, or no game and the defeat booked. Overlays are
 // tapped through: the welcome notes, the level end, the win and the loss, the
 // menu and what it opens. The game is done once it has ended back on a hub,
 // or after kMaxActions actions in the game. D is the game's own difficulty
@@ -46,6 +48,8 @@
 #include "hud/HudButton.h"
 #include "hud/HudMenuButon.h"
 #include "hud/HudScrollButton.h"
+#include "levels/Generator.h"
+#include "levels/Tile.h"
 #include "plat/Assets.h"
 #include "plat/Audio.h"
 #include "plat/Clock.h"
@@ -58,6 +62,7 @@
 #include "playercharacters/Player.h"
 #include "progress/KeltoProgressManager.h"
 #include "save/MetaGameManager.h"
+#include "save/MetaGameObject.h"
 #include "score/Score.h"
 #include "shell/Kelto.h"
 #include "shell/ShellServices.h"
@@ -262,6 +267,9 @@ public:
 
     int run() {
         for (long g = 0; g < options_.games; ++g) playGame(static_cast<unsigned long>(g));
+        std::printf("windows closed: %ld in play, %ld under the menu, %ld over an overlay, %ld before a defeat's "
+                    "game end, %ld before a win's screen\n",
+                    closes_.inPlay, closes_.underMenu, closes_.overOverlay, closes_.inDefeat, closes_.inWin);
         std::printf("%ld games, %ld actions, %ld broken invariants\n", options_.games, actions_, broken_);
         return broken_ > 0 || hung_ > 0 ? 1 : 0;
     }
@@ -277,6 +285,7 @@ private:
         tall_ = chance(0.5);
         sawGame_ = false;
         granted_ = false;
+        defeatSeen_ = false;
         gameActions_ = 0;
         frontStreak_ = 0;
         start();
@@ -380,10 +389,71 @@ private:
         root_.reset();
     }
 
-    /// Closing the window while the game plays: the suspend saves it, and the next start resumes it.
+    /// Closing the window: the root hears the deactivation as from the runtime and saves what it may, and
+    /// the next start resumes what was saved. A game still being played (under the menu or the level end
+    /// too) comes back at its level, its hero on his tile, with its points; a game that is over (a defeat
+    /// waiting for its game end, a win, an end-of-game screen) leaves nothing to resume, and a ranked
+    /// defeat is booked once.
     void closeAndResume() {
-        ShellServices::captureAndSaveProgress();
+        const GameState* g = Registry::gameState && Registry::gameState->parent() ? Registry::gameState.get() : nullptr;
+        const Player* hero = g ? Registry::player : nullptr;
+        const State* top = topScreen();
+        const bool defeat = hero && hero->gameEndPending();
+        const bool over = defeat || (g && g->wonThisGame()) || dynamic_cast<const GameEndState*>(top);
+        const bool ranked = Registry::rankedGame;
+        const int losses = lifetimeLosses();
+        if (defeat) ++closes_.inDefeat;
+        else if (g && g->wonThisGame() && !dynamic_cast<const GameEndState*>(top)) ++closes_.inWin;
+        else if (dynamic_cast<const MenuState*>(top)) ++closes_.underMenu;
+        else if (top && top != g) ++closes_.overOverlay;
+        else ++closes_.inPlay;
+        plat::ResponseEvent suspend("keltoDeactivate", nullptr);
+        root_->onDeactivate(suspend);
+
+        // The game as the close saved it (a capture may have moved an armed jump's hero).
+        struct Left {
+            int level;
+            IntPoint tile;
+            int points;
+            bool drowning;
+        };
+        std::optional<Left> left;
+        if (g && !over && hero && hero->getTile() && g->generator && g->score)
+            left = Left{g->generator->currentLevelIndex, hero->getTile()->getCoordinates(), g->score->totalPoints,
+                        hero->isDrowning()};
         start();
+
+        const GameState* resumed = Registry::gameState.get();
+        if (over) {
+            if (resumed) found_.add("close and resume", "a game that was over is resumed at the next start");
+            if (defeat && lifetimeLosses() != losses + (ranked ? 1 : 0))
+                found_.add("close and resume", "the defeat left " + std::to_string(lifetimeLosses()) +
+                                                   " losses booked, not " + std::to_string(losses + (ranked ? 1 : 0)));
+            return;
+        }
+        if (!left) return;
+        const Player* back = Registry::player;
+        if (!resumed || !resumed->generator || !resumed->score || !back || !back->getTile()) {
+            found_.add("close and resume", "the game left in level " + std::to_string(left->level) + " is not resumed");
+            return;
+        }
+        if (resumed->generator->currentLevelIndex != left->level)
+            found_.add("close and resume", "the game left in level " + std::to_string(left->level) +
+                                               " resumes in level " + std::to_string(resumed->generator->currentLevelIndex));
+        if (resumed->score->totalPoints != left->points)
+            found_.add("close and resume", "the game left with " + std::to_string(left->points) + " points resumes with " +
+                                               std::to_string(resumed->score->totalPoints));
+        // A drowned hero starts his way back at once when the game resumes.
+        const IntPoint at = back->getTile()->getCoordinates();
+        if (!left->drowning && at != left->tile)
+            found_.add("close and resume", "the hero left on (" + std::to_string(left->tile.ix()) + ", " +
+                                               std::to_string(left->tile.iy()) + ") resumes on (" +
+                                               std::to_string(at.ix()) + ", " + std::to_string(at.iy()) + ")");
+    }
+
+    static int lifetimeLosses() {
+        const MetaGameObject* record = MetaGameManager::getInstance().getMetaGameInformation();
+        return record ? record->getLosses() : 0;
     }
 
     void act() {
@@ -531,6 +601,9 @@ private:
         const double r = plat::Random::next();
         if (confirming) {
             press(r < 0.5 ? menu.oButton.get() : menu.bButton.get());
+        } else if (r < 0.04) {
+            what_ = "the window closed under the menu";
+            closeAndResume();
         } else if (r < 0.2) {
             what_ = "the BACK key";
             deviceKey(plat::Key::Back);
@@ -543,8 +616,14 @@ private:
         }
     }
 
-    /// The level end, the win, the loss: one of their buttons, or a tap anywhere.
+    /// The level end, the win, the loss: one of their buttons, or a tap anywhere; now and then the window
+    /// closed over them.
     void overlayAction(State& overlay) {
+        if (chance(0.04)) {
+            what_ = "the window closed over " + screenName(&overlay);
+            closeAndResume();
+            return;
+        }
         const auto buttons = liveButtons(overlay);
         if (buttons.empty() || chance(0.3)) tapAnywhere();
         else press(pick(buttons));
@@ -596,6 +675,16 @@ private:
             if (!gameOnTop()) return true;
             const GameState& g = *Registry::gameState;
             const Player* hero = Registry::player;
+            if (hero && hero->gameEndPending() && !defeatSeen_) {
+                defeatSeen_ = true;
+                // Now and then the window is closed before the defeat's game end, within its two seconds.
+                if (chance(0.2)) {
+                    for (int i = randomBelow(90); i > 0; --i) frame();
+                    what_ += ", then the window closed before the game end";
+                    closeAndResume();
+                    return true;
+                }
+            }
             if (g.wonThisGame() || !hero || hero->isDead()) continue;
             if (g.torchHolders.size() == 1 && g.torchHolders[0].get() == hero && g.level->listOfMovers.empty() &&
                 g.hud->isActive() && !hero->isDrowning()) {
@@ -644,10 +733,16 @@ private:
     bool sawGame_ = false;
     bool granted_ = false;
     bool quiet_ = false;
+    /// The hero's defeat of this game has been seen waiting for its game end.
+    bool defeatSeen_ = false;
     /// The game runs on a tall screen, its stage higher by the adjustment above and below.
     bool tall_ = false;
     long actions_ = 0;
     long broken_ = 0;
+    /// The window closes played, by what was on screen.
+    struct {
+        long inPlay = 0, underMenu = 0, overOverlay = 0, inDefeat = 0, inWin = 0;
+    } closes_;
     long hung_ = 0;
 };
 

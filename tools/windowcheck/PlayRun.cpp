@@ -32,6 +32,7 @@
 #include "states/NoteState.h"
 #include "states/PlayHubState.h"
 #include "states/TitleState.h"
+#include "text/KeltoTextField.h"
 #include "world/Conversation.h"
 
 // Last: the X11 headers it pulls in define macros (None, Bool, ...) that clash with game names.
@@ -141,6 +142,10 @@ public:
     explicit PlayRun(WindowCheck& w) : w_(w) {}
 
     void run();
+    /// A practice game's level 2 with the menu open when the window is closed.
+    void leaveUnderTheMenu();
+    /// A ranked game whose window is closed in the two seconds after its hero's defeat.
+    void closeAfterADefeat();
     void printFigures() const;
     bool leaveLoss();
     bool tapThroughLines();
@@ -165,6 +170,11 @@ private:
     bool importMatches(const std::string& moment);
     /// The barrier orb at the values whose lower halves look alike, each after its flash has faded.
     bool orbMoments();
+    /// From the custom picker to level 2 of an Easy practice game, one step taken there: the moment named
+    /// leftMoment, which a second process compares its resumed game with.
+    bool toLevel2OfAPracticeGame(const std::string& leftMoment);
+    /// The window closed as a player closes it: the step that sees the quit is the program's last.
+    bool closeWindow();
 };
 
 bool PlayRun::title() {
@@ -514,19 +524,66 @@ void PlayRun::run() {
     if (!w_.reach<CustomGameState>("custom again")) return;
 
     // A practice game left in level 2, resumed by a new process.
-    if (!startGame("custom_easymodebutton")) return;
-    if (!expect(w_, w_.waitFor(gameOnTop, 3) && settle(w_), "the practice game to resume")) return;
-    if (!toLevelEnd() || !nextLevelByTap()) return;
-    if (!stepAside()) return;
+    if (!toLevel2OfAPracticeGame("left-in-level2")) return;
+    if (closeWindow()) noteStoredGame();
+}
+
+bool PlayRun::toLevel2OfAPracticeGame(const std::string& leftMoment) {
+    if (!startGame("custom_easymodebutton")) return false;
+    if (!expect(w_, w_.waitFor(gameOnTop, 3) && settle(w_), "the practice game to resume")) return false;
+    if (!toLevelEnd() || !nextLevelByTap()) return false;
+    if (!stepAside()) return false;
     w_.step(0.5);
-    w_.moment("left-in-level2", {});
-    // The window closed as a player closes it: the step that sees the quit is the program's last.
+    w_.moment(leftMoment, {});
+    return true;
+}
+
+bool PlayRun::closeWindow() {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     w_.rt().step(1.0 / 60);
-    if (!expect(w_, w_.rt().exitRequested(), "closing the window does not end the program")) return;
-    noteStoredGame();
+    return expect(w_, w_.rt().exitRequested(), "closing the window does not end the program");
+}
+
+void PlayRun::leaveUnderTheMenu() {
+    plat::Random::seed(kSeed);
+    if (!title()) return;
+    w_.click("title_playbutton");
+    if (!w_.reach<NoteState>("warning")) return;
+    w_.click("hud_okbutton");
+    if (!w_.reach<TitleState>("title after the warning")) return;
+    w_.click("title_playbutton");
+    if (!w_.reach<PlayHubState>("hub")) return;
+    w_.step(0.5);
+    w_.click("hub_custombutton");
+    if (!w_.reach<CustomGameState>("custom")) return;
+    if (!toLevel2OfAPracticeGame("menu-left-in-level2")) return;
+    if (!openMenu()) return;
+    w_.step(0.5);
+    w_.moment("menu-closed-in-level2", {
+        {"the menu's label", {131, 141, 60, 25}, 0xF4E3B0, 16},
+        {"the resign button in red", {60, 393, 150, 30}, 0x693636, 24},
+    });
+    closeWindow();
+}
+
+void PlayRun::closeAfterADefeat() {
+    plat::Random::seed(kSeed);
+    // A player ranked on the Normal band: no warning, and the hub's Play starts a ranked game.
+    if (!title()) return;
+    w_.click("title_playbutton");
+    if (!w_.reach<PlayHubState>("hub")) return;
+    w_.step(0.5);
+    if (!startGame("hub_playbutton")) return;
+    if (!okOnNote("the ranked note")) return;
+    if (!expect(w_, Registry::rankedGame, "the hub's Play starts no ranked game")) return;
+    hero().hp = 1;
+    hero().takeDamage(1);
+    w_.step(1.0);
+    if (!expect(w_, hero().gameEndPending() && !top<GameLostState>(), "the defeat's game end is not pending")) return;
+    w_.moment("defeat-closed", {});
+    closeWindow();
 }
 
 bool PlayRun::stepAside() {
@@ -554,24 +611,63 @@ void playRun(WindowCheck& w) {
     run.printFigures();
 }
 
-void resumeRun(WindowCheck& w) {
+namespace {
+
+/// The second process resumes level 2 as the first left it: the moment `resumed` against `left`.
+void resumedAsLeft(WindowCheck& w, const std::string& left, const std::string& resumed) {
     if (!expect(w, w.waitFor(gameOnTop, 20), "the new process resumes no game")) return;
     if (!expect(w, levelIndex() == 2, "the new process resumes level " + std::to_string(levelIndex()) + ", not 2")) return;
     settle(w);
     w.step(7.0);   // the loader's loading picture is gone
-    w.moment("resumed", {
+    w.moment(resumed, {
         {"the hero's blue robe where the camera holds him", {145, 255, 30, 40}, 0x244386, 30},
         {"the menu tab of the HUD", {140, 505, 40, 6}, 0xD8BC7E, 12},
     });
     int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-    const auto before = pngPixels(w.out() + "/left-in-level2.png", w1, h1);
-    const auto after = pngPixels(w.out() + "/resumed.png", w2, h2);
+    const auto before = pngPixels(w.out() + "/" + left + ".png", w1, h1);
+    const auto after = pngPixels(w.out() + "/" + resumed + ".png", w2, h2);
     if (!expect(w, !before.empty() && w1 == w2 && h1 == h2, "no frame of the game left in level 2 to compare")) return;
     std::size_t same = 0;
     for (std::size_t i = 0; i < before.size(); ++i) same += before[i] == after[i];
-    std::printf("resumed: %zu of %zu pixels as the game left in level 2 showed them\n", same, before.size());
+    std::printf("%s: %zu of %zu pixels as the game left in level 2 showed them\n", resumed.c_str(), same,
+                before.size());
     // The start tile's glow and the hero's arrival effect move; the board, the hero and the HUD do not.
     expect(w, same * 10 >= before.size() * 9, "the resumed game does not look like the one left in level 2");
+}
+
+} // namespace
+
+void resumeRun(WindowCheck& w) { resumedAsLeft(w, "left-in-level2", "resumed"); }
+
+void menuCloseRun(WindowCheck& w) { PlayRun(w).leaveUnderTheMenu(); }
+
+void menuResumeRun(WindowCheck& w) {
+    resumedAsLeft(w, "menu-left-in-level2", "menu-resumed");
+    expect(w, !top<MenuState>(), "the game resumes under a menu");
+}
+
+void defeatCloseRun(WindowCheck& w) { PlayRun(w).closeAfterADefeat(); }
+
+void defeatResumeRun(WindowCheck& w) {
+    if (!w.reach<TitleState>("title", 15)) return;
+    w.step(7.0);
+    if (!expect(w, !game() && top<TitleState>(), "the next start resumes the game of the defeated hero")) return;
+    const MetaGameObject* record = MetaGameManager::getInstance().getMetaGameInformation();
+    if (!expect(w, record && record->getLosses() == 1,
+                "the next start finds " + std::to_string(record ? record->getLosses() : -1) + " losses, not 1"))
+        return;
+    w.moment("defeat-next-title", {
+        {"the play button is green", {180, 240, 110, 40}, 0x2E9A4A, 60},
+    });
+    w.click("title_playbutton");
+    if (!w.reach<PlayHubState>("hub")) return;
+    w.step(0.5);
+    w.moment("defeat-next-hub", {
+        {"the games line in grey", {10, 10, 150, 24}, 0xBAB8A3, 16},
+    });
+    const auto hub = top<PlayHubState>();
+    const std::string games = hub && hub->gamesText ? hub->gamesText->text() : "nothing";
+    expect(w, games == "Games: 1", "the hub shows " + games + " after the defeat, not Games: 1");
 }
 
 int runAgainAs(int argc, char** argv, const std::string& which) {

@@ -283,6 +283,14 @@ inline bool expect(WindowCheck& w, bool ok, const std::string& what) {
 void playRun(WindowCheck& w);
 /// The second process of the play run: the saved game comes back in level 2.
 void resumeRun(WindowCheck& w);
+/// A practice game in level 2 whose window is closed with the menu open; menuResumeRun, its second
+/// process, finds level 2 as it was, without the menu.
+void menuCloseRun(WindowCheck& w);
+void menuResumeRun(WindowCheck& w);
+/// A ranked game whose window is closed in the two seconds after its hero's defeat; defeatResumeRun, its
+/// second process, finds no game to resume and the loss on the hub.
+void defeatCloseRun(WindowCheck& w);
+void defeatResumeRun(WindowCheck& w);
 /// This tool run again with the same arguments but the named run, as a new process; its exit status.
 int runAgainAs(int argc, char** argv, const std::string& which);
 

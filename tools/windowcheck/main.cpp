@@ -3,7 +3,7 @@
 // window pixels through SDL's event queue, and at each named moment writes
 // the window's frame as a PNG and checks it at a few sampled pixels.
 //
-//   xvfb-run -a kelto_windowcheck --out DIR [--size WxH] [--data DIR] [--run play|resume]
+//   xvfb-run -a kelto_windowcheck --out DIR [--size WxH] [--data DIR] [--run play|menuclose|defeatclose]
 //   xvfb-run -a kelto_windowcheck --out DIR --run still --screen title|hub|level [--seconds S]
 //
 // Exits 0 when every moment was reached and every check held. The still run
@@ -50,15 +50,34 @@ using windowcheck::Check;
 using windowcheck::WindowCheck;
 
 /// The lifetime record the run starts from: a first start, but with a few notes found already, so
-/// that the grid has lit cells to open (a rare one, the first one and common ones).
-void seedRecords() {
+/// that the grid has lit cells to open (a rare one, the first one and common ones); or a player ranked on
+/// the ladder's Normal band who has seen the story.
+void seedRecords(bool rankedPlayer) {
     kelto::registerSavedClasses();
     auto& meta = kelto::MetaGameManager::getInstance();
     auto& record = meta.newMetaGameInformation();
     for (int note : {3, 7, 12, 42, 70}) record.addNoteIndex(note);
+    if (rankedPlayer) {
+        record.setLevel(4);
+        record.flagPlacementTestAsTaken();
+        record.setHasPlayedStoryMode();
+    }
     meta.saveMetaGameData();
     meta.resetForTest();
 }
+
+/// A run that leaves its game to a second process of the tool, and that process's run; both share one
+/// saves folder, which only the first starts afresh.
+struct RunPair {
+    const char* first;
+    const char* second;
+    const char* saves;
+};
+constexpr RunPair kRunPairs[] = {
+    {"play", "resume", "/saves-play"},
+    {"menuclose", "menuresume", "/saves-menu"},
+    {"defeatclose", "defeatresume", "/saves-defeat"},
+};
 
 void run(WindowCheck& w) {
     using namespace kelto;
@@ -196,12 +215,20 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &cfg.windowWidth, &cfg.windowHeight);
         else {
-            std::fprintf(stderr, "usage: kelto_windowcheck [--out DIR] [--size WxH] [--data DIR] [--run play|resume|still]\n"
+            std::fprintf(stderr, "usage: kelto_windowcheck [--out DIR] [--size WxH] [--data DIR]\n"
+                                 "                         [--run play|menuclose|defeatclose|still]\n"
                                  "                         [--screen title|hub|level] [--seconds S]\n");
             return 2;
         }
     }
-    if (which != "screens" && which != "play" && which != "resume" && which != "still") {
+    const RunPair* pair = nullptr;
+    bool secondProcess = false;
+    for (const RunPair& p : kRunPairs)
+        if (which == p.first || which == p.second) {
+            pair = &p;
+            secondProcess = which == p.second;
+        }
+    if (which != "screens" && which != "still" && !pair) {
         std::fprintf(stderr, "windowcheck: no run named %s\n", which.c_str());
         return 2;
     }
@@ -220,15 +247,14 @@ int main(int argc, char** argv) {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::filesystem::create_directories(out);
-    // The play run and its resuming second process share one saves folder; only the first starts it afresh.
-    const std::string saves = out + (which == "screens" ? "/saves" : which == "still" ? "/saves-still" : "/saves-play");
-    if (which != "resume") std::filesystem::remove_all(saves);
+    const std::string saves = out + (pair ? pair->saves : which == "screens" ? "/saves" : "/saves-still");
+    if (!secondProcess) std::filesystem::remove_all(saves);
 
     std::ofstream trace(out + (which == "screens" ? "/trace.log" : "/trace-" + which + ".log"));
     plat::Trace::setSink([&trace](const std::string& line) { trace << line << '\n'; });
     plat::Assets::setRoot(data);
     plat::LocalStore::setBackend(plat::makeFileStoreBackend(saves));
-    if (which != "resume") seedRecords();
+    if (!secondProcess) seedRecords(which == "defeatclose");
     auto& runtime = plat::Runtime::get();
     if (!runtime.init(cfg)) {
         std::fprintf(stderr, "windowcheck: could not open the window\n");
@@ -241,6 +267,10 @@ int main(int argc, char** argv) {
         WindowCheck check(out);
         if (which == "play") windowcheck::playRun(check);
         else if (which == "resume") windowcheck::resumeRun(check);
+        else if (which == "menuclose") windowcheck::menuCloseRun(check);
+        else if (which == "menuresume") windowcheck::menuResumeRun(check);
+        else if (which == "defeatclose") windowcheck::defeatCloseRun(check);
+        else if (which == "defeatresume") windowcheck::defeatResumeRun(check);
         else if (which == "still") windowcheck::stillRun(check, screen, seconds);
         else {
             run(check);
@@ -254,6 +284,6 @@ int main(int argc, char** argv) {
     runtime.shutdown();
     plat::Trace::resetSink();
     std::printf("%d moments, %d failures\n", moments, failures);
-    if (which == "play" && failures == 0 && windowcheck::runAgainAs(argc, argv, "resume") != 0) ++failures;
+    if (pair && !secondProcess && failures == 0 && windowcheck::runAgainAs(argc, argv, pair->second) != 0) ++failures;
     return failures == 0 && (moments > 0 || which == "still") ? 0 : 1;
 }
