@@ -369,8 +369,7 @@ struct RuntimeSteps {
             } else if (auto* k = std::get_if<KeyInput>(&in)) {
                 s.presentDue = true;
                 deliverKey(s, *k);
-            }
-            else if (auto* l = std::get_if<LifecycleInput>(&in)) {
+            } else if (auto* l = std::get_if<LifecycleInput>(&in)) {
                 // Minimising sends both hidden and minimised; the game hears one change.
                 if (l->activate != s.active) dispatchLifecycle(s, l->activate);
             }
