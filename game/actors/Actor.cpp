@@ -520,8 +520,6 @@ void Actor::checkForSlimes() {
         return;
     }
     if (isOfType(ActorType::Yeti)) slime->die();
-    // A landing from a bounce has only visited the tile: the actor staying there now takes its slot.
-    if (tile->isActorFree()) AddActorToTile(tile);
     nextEnemy();
 }
 
@@ -769,43 +767,58 @@ void Actor::checkBounce() {
     const auto tile = getTile();
     if (!tile) return;
     const auto occupant = tile->getActor();
-    const bool heavy = isHeavyCode(weightClass);
-    if (occupant && occupant.get() != this && tile->hasAMonster()) {
-        if (!heavy || occupant->isOfType(ActorType::Yeti) || occupant->isOfType(ActorType::Cover)) {
-            getBounced();
-        } else if (tile->isTile || tile->hasFloe()) {
-            tile->crushAnyMonsters();
-            AddActorToTile(tile);
-            nextEnemy();
-        } else {
-            dunkAnyFliers();
-            drown();
-        }
-    } else if (occupant && occupant.get() != this && occupant->isPlayer()) {
-        if (heavy && !occupant->hasEffect(StatusType::Abomination)) {
-            if (tile->isWater()) {
-                drown();
-            } else {
-                Service<HudMessages>::get().playSystemMessage("Kelto was crushed");
-                SoundManager::play("crush");
-                occupant->die();
-            }
-        } else {
-            getBounced();
-        }
-    } else if (tile->hasPillar() && occupant.get() != this) {
-        getBounced();
-    } else if (tile->hasCurrent()) {
+    if (occupant && occupant.get() != this) {
+        landOn(*occupant);
+        return;
+    }
+    // Nobody else stands here: the lander takes the slot, then meets the tile as a walk onto it would.
+    takeTileSlot();
+    if (tile->hasCurrent()) {
         reactToCurrent();
     } else if (tile->hasSlime()) {
         checkForSlimes();
     } else if (tile->isWater() && !tile->hasFloe()) {
         checkForWater();
     } else {
-        // The tile lost its trouble or its occupant during the flight: land there and end the action.
-        AddActorToTile(tile);
+        // The tile lost its trouble during the flight: the action ends here.
         nextEnemy();
     }
+}
+
+void Actor::landOn(Actor& occupant) {
+    const auto tile = getTile();
+    const bool heavy = isHeavyCode(weightClass);
+    if (tile->hasAMonster()) {
+        if (!heavy || occupant.isOfType(ActorType::Yeti) || occupant.isOfType(ActorType::Cover)) {
+            getBounced();
+        } else if (tile->isTile || tile->hasFloe()) {
+            tile->crushAnyMonsters();
+            takeTileSlot();
+            nextEnemy();
+        } else {
+            dunkAnyFliers();
+            drown();
+        }
+    } else if (occupant.isPlayer()) {
+        if (heavy && !occupant.hasEffect(StatusType::Abomination)) {
+            if (tile->isWater()) {
+                drown();
+            } else {
+                Service<HudMessages>::get().playSystemMessage("Kelto was crushed");
+                SoundManager::play("crush");
+                occupant.die();
+            }
+        } else {
+            getBounced();
+        }
+    } else {
+        // A pillar (or a portal cover) is never crushed.
+        getBounced();
+    }
+}
+
+void Actor::takeTileSlot() {
+    if (const auto& tile = getTile(); tile && tile->isActorFree()) AddActorToTile(tile);
 }
 
 void Actor::dunkAnyFliers() {

@@ -193,6 +193,9 @@ public:
                                        std::optional<TiltedDirection> tiltedDirection = std::nullopt);
     void bounceToTileAndAnimate(const std::shared_ptr<Tile>& tile);
     void completeWallBounce();
+    /// The landing of a bounce or a throw on a tile with trouble or an occupant. On another's tile it
+    /// crushes, drowns or bounces on; elsewhere it takes the slot, then meets the vortex, the jelly or
+    /// the water there (a squid's throw back, drowning) as a walk onto the tile would.
     void checkBounce();
     void dunkAnyFliers();
 
@@ -240,8 +243,13 @@ protected:
     std::function<void()> later(void (Actor::*fn)());
     /// Set by the first death; a dead actor's pending steps are dropped.
     bool hasDied_ = false;
+    /// Puts the actor in its tile's slot when the slot is free and the actor alive. A bounce or a leap
+    /// only visits the tile it flies to, so its landing seats the actor there; a walk has seated it.
+    void takeTileSlot();
 
 private:
+    /// A bounce's landing on a tile that another actor holds: it crushes, drowns or bounces on.
+    void landOn(Actor& occupant);
     /// The move step of moveInDirection, repeated for the remaining distance.
     void moveStep(Direction direction, int mode, int distance, double speed);
 };

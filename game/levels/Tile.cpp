@@ -86,6 +86,10 @@ std::shared_ptr<Monster> Tile::getMonster() const {
     return std::dynamic_pointer_cast<Monster>(a);
 }
 
+bool Tile::holds(const Actor& actor) const {
+    return getActor().get() == &actor || getSlime().get() == &actor || getSquid().get() == &actor;
+}
+
 std::vector<std::shared_ptr<Actor>> Tile::getCrushableEnemies() const {
     std::vector<std::shared_ptr<Actor>> out;
     if (auto a = getActor()) out.push_back(a);

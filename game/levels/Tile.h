@@ -81,6 +81,9 @@ public:
     void removeActor(const Actor* actor);
     void removePillar() { solidActor.reset(); }
     std::shared_ptr<Actor> getActor() const { return solidActor.lock(); }
+    /// The actor stands in one of the tile's slots (solid actor, flattened jelly or squid); an actor in
+    /// the air has only its tile, not yet the slot.
+    bool holds(const Actor& actor) const;
     /// The solid actor as a monster; none when the slot is empty or holds the hero.
     std::shared_ptr<Monster> getMonster() const;
     void addSlime(const std::shared_ptr<Slime>& s) { slime = s; }

@@ -116,9 +116,8 @@ void Tile::removeAnyFloe() {
     if (!f) return;
     if (Level* level = Registry::level()) level->remove(f.get());
     floe.reset();
-    // Only water takes what stood on the floe. On land the check could only hand a torch back (ending
-    // the turn of a hero who merely stands there while the turn closes) or seat a flattened jelly in
-    // the actor slot, where it would stay flat for good.
+    // Only water takes what stood on the floe. On land the check could only hand a torch back, ending
+    // the turn of a hero who merely stands there while the turn closes.
     if (!isWater()) return;
     if (auto s = getSlime()) s->checkForWater();
     if (auto a = getActor()) a->checkForWater();

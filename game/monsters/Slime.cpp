@@ -175,8 +175,7 @@ void Slime::bounce(Actor& actor) {
     auto keep = self();
     auto keepActor = actor.self();
     if (bouncedActor.lock().get() == &actor) {
-        // Its action ends here; a landing from a bounce has only visited the tile, so it takes its place.
-        if (const auto& tile = actor.getTile(); tile && tile->isActorFree()) actor.AddActorToTile(tile);
+        // Once a turn: back on the jelly, its action ends here.
         actor.nextEnemy();
         return;
     }

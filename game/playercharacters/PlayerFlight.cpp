@@ -114,7 +114,7 @@ void Player::checkWhereJumpLanded() {
     if (tile->isAnActiveExit()) {
         endedJumpEarly();
         // He stands in the slot at once, as after every other landing that ends the jump.
-        if (tile->isActorFree()) AddActorToTile(tile);
+        takeTileSlot();
     } else if (abomination && !tile->hasYeti() && (tile->isActorFree() || tile->hasAMonster())) {
         // Only a monster is crushed: under a pillar, as under a Yeti, he steps off as from any actor.
         tile->crushAnyMonsters();
@@ -123,8 +123,10 @@ void Player::checkWhereJumpLanded() {
         jumpDirection.reset();
         setDisplayOrderValue(kStandingOrder);
         sortBoard();
-        if (tile->isActorFree()) AddActorToTile(tile);
+        takeTileSlot();
     } else if (auto slime = tile->getSlime()) {
+        // On the jelly as a walk onto it leaves him: it launches him, or ends his action once a turn.
+        takeTileSlot();
         slime->bounce(*this);
         endedJumpEarly();
     } else if (tile->hasSquid()) {

@@ -259,19 +259,26 @@ void GameState::loadGame(std::shared_ptr<Level> saved) {
     hud->updateHp();
     hud->updateSkills();
     sortActorsInDisplayList();
-    // Whatever a push or a throw was taking somewhere stands on the tile it was going to: it meets that
-    // tile as its landing would have, and one pushed into the water drowns there. The hero holds the
-    // torch, so nothing here starts a monster's turn.
-    for (const auto& mover : onTheirWay)
-        if (mover && mover != h && !mover->isDead() && mover->getTile()) mover->stopMovingAndMakeChecks();
+    // Whatever a push, a throw or a bounce was taking somewhere stands on the tile it was going to and
+    // meets it as its landing would have: one pushed into the water drowns there, one in the air lands as
+    // a bounce does. The hero holds the torch, so no monster's landing here starts a monster's turn.
+    const auto inTheAir = [](const Actor& a) { return a.getTile() && !a.getTile()->holds(a); };
+    for (const auto& mover : onTheirWay) {
+        if (!mover || mover == h || mover->isDead() || !mover->getTile()) continue;
+        if (inTheAir(*mover)) mover->stopMovingAndCheckBounce();
+        else mover->stopMovingAndMakeChecks();
+    }
     if (h) {
         const auto& tile = h->getTile();
-        // A hero saved in the air (a bounce) takes the slot of the tile he was going to when it is free,
-        // so that he stands on the board; his landing's checks are not run, so his torch stays his.
         const bool wasOnHisWay = std::find(onTheirWay.begin(), onTheirWay.end(), h) != onTheirWay.end();
-        if (wasOnHisWay && tile && tile->getActor() != h && tile->isActorFree()) h->AddActorToTile(tile);
-        if (tile && tile->isAnExit()) h->advanceToNextLevel();
-        if (h->isDrowning()) h->undrown();
+        if (wasOnHisWay && inTheAir(*h)) {
+            // A hero saved in the air (a bounce) lands as he would have: the water, a squid or a vortex
+            // there acts on him, and a landing that ends his action hands his torch on.
+            h->stopMovingAndCheckBounce();
+        } else {
+            if (tile && tile->isAnExit()) h->advanceToNextLevel();
+            if (h->isDrowning()) h->undrown();
+        }
     }
     hookFrames();
 }

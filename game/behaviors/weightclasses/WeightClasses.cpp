@@ -30,15 +30,6 @@ void hit(Actor& a, Direction d) {
     a.getBounced();
 }
 
-void reseat(Actor& a) {
-    auto t = a.getTile();
-    if (t) {
-        t->removeActor(&a);
-        if (!a.isDead()) t->addActor(a.self());
-    }
-    a.nextEnemy();
-}
-
 void squidBounce(Actor& a) {
     if (auto squid = a.getTile()->getSquid()) squid->bounce(a);
 }
@@ -136,7 +127,7 @@ void Lightweight::checkForWater() {
     if (!a || !a->getTile()) return;
     if (a->getTile()->hasSquid()) squidBounce(*a);
     else if (openWater(*a->getTile())) a->drown();
-    else reseat(*a);
+    else a->nextEnemy();
 }
 
 bool Lightweight::canBeAttacked(Direction d) {
@@ -291,15 +282,9 @@ void Flier::getAbominationAttacked(Direction d) {
 void Flier::checkForWater() {
     auto a = owner();
     if (!a || !a->getTile()) return;
-    if (a->isFrozen() && openWater(*a->getTile())) {
-        a->drown();
-    } else if (a->getTile()->hasSquid()) {
-        squidBounce(*a);
-    } else {
-        // A flier that a bounce set down over water has only its tile yet, not the tile's slot.
-        if (a->getTile()->isActorFree() && !a->isDead()) a->getTile()->addActor(a);
-        a->nextEnemy();
-    }
+    if (a->isFrozen() && openWater(*a->getTile())) a->drown();
+    else if (a->getTile()->hasSquid()) squidBounce(*a);
+    else a->nextEnemy();
 }
 
 bool Flier::canBeAttacked(Direction d) {
@@ -381,7 +366,7 @@ void Argoweight::checkForWater() {
     auto a = owner();
     if (!a || !a->getTile()) return;
     if (openWater(*a->getTile())) a->drown();
-    else reseat(*a);
+    else a->nextEnemy();
 }
 
 bool Argoweight::canBeAttacked(Direction d) {
@@ -447,8 +432,8 @@ void CutsceneBehavior::getAbominationAttacked(Direction) {
 
 void CutsceneBehavior::checkForWater() {
     // Nothing on the water takes a scene character, but the check ends its move: a walk that ends on a
-    // vortex hands its torch on, and a bounce that lands it on water puts it in the tile's slot.
-    if (auto a = owner()) reseat(*a);
+    // vortex hands its torch on.
+    if (auto a = owner()) a->nextEnemy();
 }
 
 bool CutsceneBehavior::canSpin(Direction) {

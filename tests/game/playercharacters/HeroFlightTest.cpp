@@ -8,6 +8,7 @@
 #include "game/playercharacters/HeroSupport.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
+#include "monsters/Slime.h"
 #include "plat/Serial.h"
 #include "playercharacters/PrinceKelto.h"
 #include "skills/AirSpells.h"
@@ -132,6 +133,19 @@ TEST(HeroJump, ASquidThrowsHimBackAndAJellyLaunchesHim) {
         EXPECT_NE(hero->getTile(), s.tile(1, 0)) << "the jelly launched him on";
         EXPECT_FALSE(hero->usingASkill());
     }
+}
+
+TEST(HeroJump, ALeapOntoAJellyThatLaunchedHimThisTurnEndsThereInTheTilesSlot) {
+    Scenario s(". .s\n.K .");
+    auto slime = std::dynamic_pointer_cast<Slime>(s.piece(1, 0));
+    ASSERT_TRUE(slime);
+    auto hero = s.hero();
+    slime->bouncedActor = hero;   // it launched him earlier this turn
+    auto [leaper, jump] = leap(s);
+    s.run(2);
+    EXPECT_EQ(hero->getTile(), s.tile(1, 0)) << "not launched a second time";
+    EXPECT_EQ(s.tile(1, 0)->getActor(), hero);
+    EXPECT_FALSE(hero->usingASkill());
 }
 
 TEST(HeroJump, AWallThatTurnsHisBounceBackTurnsHisJumpSoTheNextBounceGoesOnThatWay) {

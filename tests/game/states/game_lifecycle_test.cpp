@@ -46,6 +46,30 @@ std::shared_ptr<Tile> freeExit() {
     return nullptr;
 }
 
+/// The tile `steps` east of the hero, free, made land or open water as asked.
+std::shared_ptr<Tile> eastOfHero(int steps, bool land) {
+    auto t = TileLocator::newTileInDirection(Direction::E, GameTest::hero().getTile(), steps);
+    EXPECT_TRUE(t && !t->isAWall && !t->isAnExit() && t->isActorFree());
+    if (t && t->isTile != land) t->setIfTile(land);
+    return t;
+}
+
+/// Where the actor saved in the air was going, read again on the resumed board.
+IntPoint flightTarget;
+std::shared_ptr<Tile> flightTargetTile() {
+    return GameTest::board().getTileByCoordinates(flightTarget.ix(), flightTarget.iy());
+}
+
+/// As a bounce eastward leaves an actor in the air on its way to target: its tile already, not the
+/// tile's slot.
+void inTheAirTo(Actor& a, const std::shared_ptr<Tile>& target) {
+    a.facing = Direction::E;
+    a.leaveTile();
+    a.visitTile(target);
+    a.addToListOfMovers();
+    flightTarget = target->getCoordinates();
+}
+
 int occurrences(const std::vector<std::shared_ptr<Upkeepable>>& list, const Upkeepable* u) {
     return static_cast<int>(std::count_if(list.begin(), list.end(), [u](const auto& e) { return e.get() == u; }));
 }
@@ -127,6 +151,73 @@ TEST_F(GameTest, AResumedBoardIsDealtWithAsItStood) {
              ASSERT_TRUE(hero().getTile());
              EXPECT_EQ(hero().getTile()->getActor().get(), &hero());
              ASSERT_TRUE(GameTest::settle());
+         }},
+        {"the hero saved in the air over open water drowns there",
+         [] { inTheAirTo(hero(), eastOfHero(1, false)); },
+         [](GameState&) {
+             EXPECT_TRUE(hero().isDrowning());
+             GameTest::run(2);
+             EXPECT_FALSE(hero().isDrowning());
+             ASSERT_TRUE(hero().getTile()->isTile) << "brought back onto land";
+             EXPECT_EQ(hero().getTile()->getActor().get(), &hero());
+         }},
+        {"the hero saved in the air over a squid is thrown back by it",
+         [] {
+             const auto water = eastOfHero(1, false);
+             ASSERT_TRUE(ActorFactory::newActor(ActorType::Squid, water));
+             inTheAirTo(hero(), water);
+         },
+         [](GameState&) {
+             ASSERT_TRUE(GameTest::settle());
+             EXPECT_NE(hero().getTile().get(), flightTargetTile().get()) << "thrown back";
+             EXPECT_TRUE(hero().getTile()->isTile);
+             EXPECT_EQ(hero().getTile()->getActor().get(), &hero());
+             EXPECT_FALSE(hero().isDrowning());
+         }},
+        {"the hero saved in the air over a vortex is bounced on by it",
+         [] {
+             eastOfHero(4, true);   // where the vortex throws him
+             const auto vortex = eastOfHero(2, true);
+             vortex->addCurrent();
+             inTheAirTo(hero(), vortex);
+         },
+         [](GameState&) {
+             ASSERT_TRUE(GameTest::settle());
+             EXPECT_FALSE(flightTargetTile()->hasCurrent()) << "the vortex bounced him and dispersed";
+             EXPECT_NE(hero().getTile().get(), flightTargetTile().get());
+             EXPECT_EQ(hero().getTile()->getActor().get(), &hero());
+         }},
+        {"a monster saved in the air over a vortex is bounced on by it and stands in a slot",
+         [] {
+             auto rat = ActorFactory::newActor(ActorType::Rat, eastOfHero(1, true));
+             ASSERT_TRUE(rat);
+             eastOfHero(5, true);   // where the vortex throws it
+             const auto vortex = eastOfHero(3, true);
+             vortex->addCurrent();
+             inTheAirTo(*rat, vortex);
+         },
+         [](GameState&) {
+             ASSERT_TRUE(GameTest::settle());
+             EXPECT_FALSE(flightTargetTile()->hasCurrent()) << "the vortex bounced it and dispersed";
+             ASSERT_EQ(GameTest::board().listOfMonsters.size(), 1u);
+             const auto& rat = GameTest::board().listOfMonsters.front();
+             ASSERT_TRUE(rat->getTile());
+             EXPECT_NE(rat->getTile().get(), flightTargetTile().get());
+             EXPECT_EQ(rat->getTile()->getActor().get(), rat.get()) << "it stands in its tile's slot";
+         }},
+        {"a squid saved on its way swims on in its own slot",
+         [] {
+             auto squid = ActorFactory::newActor(ActorType::Squid, eastOfHero(1, false));
+             ASSERT_TRUE(squid);
+             eastOfHero(2, false);
+             squid->moveInDirection(Direction::E, Actor::NO_TURN);
+             ASSERT_FALSE(GameTest::board().listOfMovers.empty()) << "saved on its way";
+         },
+         [](GameState&) {
+             ASSERT_TRUE(GameTest::settle());
+             const auto water = TileLocator::newTileInDirection(Direction::E, hero().getTile(), 2);
+             ASSERT_TRUE(water && water->hasSquid());
+             EXPECT_FALSE(water->hasAnActor()) << "a squid keeps to the squid slot";
          }},
         {"a monster saved while a push takes it into the water lands there and drowns",
          [] {
