@@ -6,6 +6,7 @@
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "effects/EffectFactory.h"
+#include "effects/FloatingText.h"
 #include "generation/StoryModeGenerator.h"
 #include "generation/ThroneRoom.h"
 #include "levels/Level.h"
@@ -178,7 +179,7 @@ void Self::playScream() {
     SoundManager::play("Kelto Scream");
     if (Player* kelto = hero()) {
         kelto->hop();
-        kelto->displayFloatingText(-99);
+        kelto->displayFloatingText(FloatingText::squeakCode);
     }
 }
 

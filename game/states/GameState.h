@@ -49,8 +49,6 @@ public:
     /// Where the camera holds the hero: his sprite's left edge at 160 - w/2 + 5, its top at H/2 - h/2 - 10.
     static constexpr double kCameraX = 165.0;
     static constexpr double kCameraYAboveMiddle = 10.0;
-    /// The rising number's code for an exclamation mark.
-    static constexpr int kExclamationMark = -99;
     /// Seconds a white flash takes to fade.
     static constexpr double kFlashTime = 0.7;
 

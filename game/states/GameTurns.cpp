@@ -8,6 +8,7 @@
 #include "config/Stage.h"
 #include "core/Registry.h"
 #include "core/Utils.h"
+#include "effects/FloatingText.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
 #include "monsters/Monster.h"
@@ -180,7 +181,7 @@ void GameState::keltoSqueaks() {
     Player* h = Registry::player;
     if (!h) return;
     h->hop();
-    h->displayFloatingText(kExclamationMark);
+    h->displayFloatingText(FloatingText::squeakCode);
     SoundManager::play("Meow!");
 }
 

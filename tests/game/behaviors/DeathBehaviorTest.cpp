@@ -16,6 +16,7 @@
 #include "plat/Atlas.h"
 #include "plat/Serial.h"
 #include "states/GameState.h"
+#include "support/RisingNumber.h"
 #include "support/Scenario.h"
 #include "terrain/TerrainFactory.h"
 #include "texts/TextConversations.h"
@@ -27,19 +28,6 @@ using namespace kelto::test;
 namespace {
 
 using Strings = std::vector<std::string>;
-
-/// The frame prefix of the rising number on the board ("floating_3", "floating_x"), or "" for none.
-std::string risingNumber(const Scenario& s) {
-    const auto& atlas = TerrainFactory::textureAtlas;
-    for (const auto& object : s.level().listOfUpdatables) {
-        auto clip = object->currentMovieClip();
-        if (!clip) continue;
-        for (const char* prefix : {"floating_0", "floating_1", "floating_2", "floating_3", "floating_4",
-                                   "floating_x", "floating_!"})
-            if (clip->texture() == atlas->getTextures(prefix).front()) return prefix;
-    }
-    return "";
-}
 
 template <class List, class T>
 bool holds(const List& list, const T* item) {
@@ -62,7 +50,7 @@ AtHandOff kill(Scenario& s, int x) {
     s.game().onTorchListEmpty = [&] {
         seen.handedOn = true;
         seen.calls = s.services.calls();
-        seen.number = risingNumber(s);
+        seen.number = risingNumber(s.level());
         seen.offTheBoard = !s.tile(x, 0)->hasAnActor() && !s.tile(x, 0)->hasSquid() &&
                            !holds(s.level().listOfActors, actor.get()) &&
                            !holds(s.level().listOfMonsters, actor.get()) &&
@@ -100,7 +88,7 @@ TEST(DeathBehavior, WhatEachDeathShowsAndScoresAndWhenItHandsTheTorchOn) {
         EXPECT_EQ(seen.calls, r.calls) << r.fixture;
         EXPECT_TRUE(seen.offTheBoard) << r.fixture;
         EXPECT_EQ(seen.number, r.numberFirst ? r.number : "") << r.fixture;
-        EXPECT_EQ(risingNumber(s), r.number) << r.fixture;
+        EXPECT_EQ(risingNumber(s.level()), r.number) << r.fixture;
         EXPECT_EQ(s.services.calls(), r.calls) << r.fixture << ": nothing more after the torch";
         EXPECT_TRUE(seen.handedOn) << r.fixture;
     }
@@ -133,7 +121,7 @@ TEST(DeathBehavior, TheTutorialRatsHandTheMentorsLineToTheHud) {
         EXPECT_EQ(seen.calls, r.calls) << enumName(r.kind);
         EXPECT_TRUE(seen.offTheBoard) << enumName(r.kind);
         EXPECT_EQ(s.services.calls(), r.calls) << enumName(r.kind) << ": no message and no points";
-        EXPECT_EQ(risingNumber(s), "") << enumName(r.kind);
+        EXPECT_EQ(risingNumber(s.level()), "") << enumName(r.kind);
         EXPECT_EQ(Registry::inputMode, r.inputModeAfter) << enumName(r.kind);
         const auto talk = s.services.conversation;
         ASSERT_TRUE(talk) << enumName(r.kind);

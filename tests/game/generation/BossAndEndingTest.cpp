@@ -18,6 +18,7 @@
 #include "states/MenuState.h"
 #include "states/GameEndStates.h"
 #include "states/TitleState.h"
+#include "support/RisingNumber.h"
 
 namespace kelto::test {
 namespace {
@@ -83,6 +84,14 @@ TEST_F(BossFightTest, TheOpeningFadesInPansToQuillshAndBackExactlyThenHandsTheFi
     for (const auto& cover : argo->covers) EXPECT_FALSE(cover->isOnPortal()) << "pushed off their portals";
     EXPECT_EQ(SoundManager::getCurrentlyPlayingMusic(), "finalboss.mp3");
     EXPECT_TRUE(game().hud->active);
+}
+
+TEST_F(BossFightTest, TheHerosScreamShowsHisSqueakOverHim) {
+    ASSERT_EQ(risingNumber(board()), "");
+    plat::Audio::clearRecorded();
+    script().playScream();
+    EXPECT_TRUE(played("Kelto Scream"));
+    EXPECT_EQ(risingNumber(board()), "floating_!");
 }
 
 TEST_F(BossFightTest, TheThroneRoomHoldsItsFourFlamesAndACoverOfEachColourOnItsPortal) {

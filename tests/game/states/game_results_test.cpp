@@ -15,6 +15,7 @@
 #include "states/GameEndStates.h"
 #include "states/LevelEndState.h"
 #include "states/TitleState.h"
+#include "support/RisingNumber.h"
 #include "texts/TextConversations.h"
 #include "world/Conversation.h"
 
@@ -428,6 +429,7 @@ TEST_F(GameTest, TheWhiteFlashFadesAndLeavesAndTheHeroSqueaks) {
     plat::Audio::clearRecorded();
     g.keltoSqueaks();
     EXPECT_EQ(board().spriteBitmap->numChildren(), boardPieces + 1) << "the floating exclamation mark";
+    EXPECT_EQ(risingNumber(board()), "floating_!") << "the squeak, not a number";
     int meows = 0;
     for (const auto& c : plat::Audio::recorded()) meows += c.op == "effect" && c.path.find("Meow!") != std::string::npos;
     EXPECT_EQ(meows, 1);
