@@ -217,7 +217,11 @@ void boardPair(benchmark::State& state, bool busiest, bool bare) {
         for (auto _ : state) loop.frame();
     } else {
         const auto before = plat::RenderContext::cacheCounts();
-        for (auto _ : state) runtime.step(1.0 / 60);
+        // A still board would otherwise skip its frames; the pair times a full frame on both sides.
+        for (auto _ : state) {
+            runtime.redrawNextStep();
+            runtime.step(1.0 / 60);
+        }
         const auto after = plat::RenderContext::cacheCounts();
         state.counters["cachedCopies"] = benchmark::Counter(static_cast<double>(after.copies - before.copies),
                                                            benchmark::Counter::kAvgIterations);

@@ -671,6 +671,11 @@ void Runtime::simulateActivate() {
     RuntimeSteps::dispatchLifecycle(*impl_, true);
 }
 
+void Runtime::redrawNextStep() {
+    impl_->gameFrameValid = false;
+    impl_->presentDue = true;
+}
+
 std::shared_ptr<Bitmap> Runtime::readFrame() {
     Impl& s = *impl_;
     if (!s.renderer) return nullptr;

@@ -131,6 +131,9 @@ public:
     /// activation, when still due, goes first.
     void simulateDeactivate();
     void simulateActivate();
+    /// The next step draws the whole tree and presents it as though everything had changed, so a
+    /// benchmark of a board that holds still times full frames.
+    void redrawNextStep();
     /// Reads back the last rendered frame (device pixels, ARGB8888); nullptr without a renderer.
     std::shared_ptr<Bitmap> readFrame();
 

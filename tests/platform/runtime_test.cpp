@@ -227,6 +227,16 @@ TEST_F(HeadlessRuntime, AFrameIsDrawnAndPresentedOnlyWhenTheScreenWouldChange) {
         c.change();
         EXPECT_EQ(presentsOverOneSecond(), c.presents);
     }
+    // A full frame asked for draws the whole unchanged tree again (what the frame benchmarks time),
+    // where a frame a key asks for only shows the last one again.
+    auto drawsOfOneFrame = [&](const std::function<void()>& ask) {
+        const long before = RenderContext::drawCalls();
+        ask();
+        EXPECT_EQ(presentsOverOneSecond(), 1);
+        return RenderContext::drawCalls() - before;
+    };
+    const long shownAgain = drawsOfOneFrame([&] { rt().injectKeyUp(Key::Other); });
+    EXPECT_GE(drawsOfOneFrame([&] { rt().redrawNextStep(); }), shownAgain + 3) << "the quad, the clip and the text";
     // What was presented is what the screen shows now.
     rt().step(1.0 / 60);
     auto frame = rt().readFrame();
