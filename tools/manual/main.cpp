@@ -253,6 +253,7 @@ restart and resign.</p>
 <tr><th>Key</th><th>Device key</th><th>What it does</th></tr>
 <tr><td><kbd>Escape</kbd></td><td>BACK</td><td>Closes the in-game menu.</td></tr>
 <tr><td><kbd>F1</kbd></td><td>MENU</td><td>Opens the in-game menu during play.</td></tr>
+<tr><td><kbd>F11</kbd> or <kbd>Alt</kbd>+<kbd>Enter</kbd></td><td></td><td>Switches full screen on and off.</td></tr>
 </table>
 <p>When the window is minimised the game saves the game in progress and waits behind a "tap to continue" screen; left there
 for )" + std::to_string(Main::durationKillTimer / 60000) + R"( minutes, it closes. Closing the window saves the game
