@@ -276,12 +276,12 @@ void Actor::callHeldFunction() {
 
 double Actor::stepTime(double speed) { return Service<MoveTiming>::get().animationMode() ? speed : 0.01; }
 
-void Actor::moveInDirection(Direction direction, int mode, int distance, double speed) {
+void Actor::moveInDirection(Direction direction, HandOff mode, int distance, double speed) {
     auto keep = self();
     moveStep(direction, mode, distance, speed);
 }
 
-void Actor::moveStep(Direction direction, int mode, int distance, double speed) {
+void Actor::moveStep(Direction direction, HandOff mode, int distance, double speed) {
     for (;;) {
         if (hp <= 0) {
             animateToTileAndPassTurn(getTile(), PASS_WHEN_CLEAR);
@@ -336,7 +336,7 @@ std::function<void()> Actor::later(void (Actor::*fn)()) {
     };
 }
 
-void Actor::animateToTileAndPassTurn(const std::shared_ptr<Tile>& tile, int mode, double speed,
+void Actor::animateToTileAndPassTurn(const std::shared_ptr<Tile>& tile, HandOff mode, double speed,
                                      std::function<void()> afterStep) {
     if (!tile) return;
     if (afterStep) {

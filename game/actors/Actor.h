@@ -34,12 +34,18 @@ void registerSerialFields(Status& s, plat::SerialMembers& m);
 /// A board piece with barrier points, facing, statuses, a weight class and a death behaviour.
 class Actor : public AnimatedObject, public Upkeepable {
 public:
-    // Hand-off modes: when a move gives the torch up.
-    static constexpr int NO_TURN = 0;
-    static constexpr int PASS_WHEN_CLEAR = 1;
-    static constexpr int PASS_WHEN_DONE_ANIMATING = 2;
-    static constexpr int PASS_WHEN_DONE_BOUNCING = 3;
-    static constexpr int NO_TURN_ARC = 4;
+    /// When a move gives its actor's torch up, passed with every move. NO_TURN: never (a move inside
+    /// another's action); PASS_WHEN_CLEAR: at once, while the step still runs; PASS_WHEN_DONE_ANIMATING:
+    /// when the tween ends; PASS_WHEN_DONE_BOUNCING: when a bounce's arc lands; NO_TURN_ARC: never (a
+    /// throw's arc). On a tile with trouble, the checks at the end decide in every mode.
+    enum class HandOff {
+        NO_TURN = 0,
+        PASS_WHEN_CLEAR = 1,
+        PASS_WHEN_DONE_ANIMATING = 2,
+        PASS_WHEN_DONE_BOUNCING = 3,
+        NO_TURN_ARC = 4,
+    };
+    using enum HandOff;
 
     // Weight codes, tested directly by several rules beside the weight-class object.
     static constexpr int TYPICAL = 0;
@@ -120,8 +126,8 @@ public:
     void callHeldFunction();
 
     // ---- Movement ----
-    virtual void moveInDirection(Direction direction, int mode, int distance = 1, double speed = defaultSpeed);
-    void animateToTileAndPassTurn(const std::shared_ptr<Tile>& tile, int mode, double speed = defaultSpeed,
+    virtual void moveInDirection(Direction direction, HandOff mode, int distance = 1, double speed = defaultSpeed);
+    void animateToTileAndPassTurn(const std::shared_ptr<Tile>& tile, HandOff mode, double speed = defaultSpeed,
                                   std::function<void()> afterStep = {});
     virtual plat::TweenPtr animateToTile(const std::shared_ptr<Tile>& tile, double speed = defaultSpeed);
     virtual bool canMoveToTile(const std::shared_ptr<Tile>& tile) const;
@@ -251,7 +257,7 @@ private:
     /// A bounce's landing on a tile that another actor holds: it crushes, drowns or bounces on.
     void landOn(Actor& occupant);
     /// The move step of moveInDirection, repeated for the remaining distance.
-    void moveStep(Direction direction, int mode, int distance, double speed);
+    void moveStep(Direction direction, HandOff mode, int distance, double speed);
 };
 
 } // namespace kelto

@@ -298,7 +298,7 @@ TEST(ActorWeight, PillarLosingItsFloeDrownsExactlyOnce) {
 TEST(ActorMove, HandOffModes) {
     struct Row {
         const char* fixture;
-        int mode;
+        Actor::HandOff mode;
         bool handedAtOnce;   // the torch list empties before the tween has run
         const char* after;
     };
@@ -312,10 +312,10 @@ TEST(ActorMove, HandOffModes) {
         auto rat = s.at(0, 0);
         s.game().addTorch(rat);
         rat->moveInDirection(Direction::E, r.mode);
-        EXPECT_EQ(s.emptied == 1, r.handedAtOnce) << r.fixture << " mode " << r.mode;
+        EXPECT_EQ(s.emptied == 1, r.handedAtOnce) << r.fixture << " mode " << static_cast<int>(r.mode);
         s.settle();
-        EXPECT_EQ(s.emptied, 1) << r.fixture << " mode " << r.mode;
-        EXPECT_EQ(s.board(), Scenario::normalize(r.after)) << r.fixture << " mode " << r.mode;
+        EXPECT_EQ(s.emptied, 1) << r.fixture << " mode " << static_cast<int>(r.mode);
+        EXPECT_EQ(s.board(), Scenario::normalize(r.after)) << r.fixture << " mode " << static_cast<int>(r.mode);
     }
     // NO_TURN never gives the torch up on a plain tile.
     Scenario s(".R .");
