@@ -25,14 +25,17 @@ struct Configuration : DisplayConstants {
     static constexpr int MASTER = 7;
     static constexpr int TUTORIAL = 8;
 
-    // ---- Input modes (held by Registry::inputMode): what a tap does ----
-    static constexpr int GAME = 0;
-    static constexpr int CUTSCENE = 1;
-    static constexpr int REQUIRED_DIRECTION = 2;
-    static constexpr int REQUIRED_TILTED_DIRECTION = 3;
-    static constexpr int REQUIRED_HUD = 4;
-    static constexpr int ADVANCE_CUTSCENE = 5;
-    static constexpr int ADVANCE_AUTOMATIC = 6;
+    /// Input modes (held by Registry::inputMode, and by a conversation for when it ends): what a tap does.
+    enum class InputMode {
+        GAME = 0,
+        CUTSCENE = 1,
+        REQUIRED_DIRECTION = 2,
+        REQUIRED_TILTED_DIRECTION = 3,
+        REQUIRED_HUD = 4,
+        ADVANCE_CUTSCENE = 5,
+        ADVANCE_AUTOMATIC = 6,
+    };
+    using enum InputMode;
 
     // ---- Tilesets (a level's theme) ----
     static constexpr int Cellar = 0;

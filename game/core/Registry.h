@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "config/Configuration.h"
+
 namespace plat { class DisplayObject; class Sprite; }
 
 namespace kelto {
@@ -30,7 +32,7 @@ public:
     static inline std::shared_ptr<GameState> gameState;
     static inline int difficulty = 0;          // a game-mode code (STORY)
     static inline bool rankedGame = false;
-    static inline int inputMode = 0;           // an input-mode code (GAME)
+    static inline Configuration::InputMode inputMode = Configuration::GAME;
     static inline bool tutorialInStory = false;
     static inline bool cameraFrozen = false;
     static inline int iOSadjustment = 0;

@@ -39,7 +39,7 @@ void StoryLevelCreator::layRows(std::span<const MapRow> rows) {
 
 Player* StoryLevelCreator::hero() { return StoryModeGenerator::runningHero(); }
 
-std::shared_ptr<Conversation> StoryLevelCreator::conversation(const Lines& lines, int endingMode,
+std::shared_ptr<Conversation> StoryLevelCreator::conversation(const Lines& lines, Configuration::InputMode endingMode,
                                                               std::optional<uint32_t> requiredColor) {
     return std::make_shared<Conversation>(lines, endingMode, requiredColor);
 }

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "config/Configuration.h"
 #include "core/IntPoint.h"
 #include "texts/TextConversations.h"
 #include "world/Cutscene.h"
@@ -67,7 +68,7 @@ protected:
     static Player* hero();
 
     // ---- Conversations ----
-    static std::shared_ptr<Conversation> conversation(const Lines& lines, int endingMode,
+    static std::shared_ptr<Conversation> conversation(const Lines& lines, Configuration::InputMode endingMode,
                                                       std::optional<uint32_t> requiredColor = std::nullopt);
     /// Made current with its ending mode in force at once, then its first line.
     static void setAndAdvance(const std::shared_ptr<Conversation>& c);

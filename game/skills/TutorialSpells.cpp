@@ -15,12 +15,12 @@ namespace {
 
 using Lines = TextConversations::Conversation;
 
-std::shared_ptr<Conversation> lesson(const Lines& lines, int endingMode, uint32_t requiredColor) {
+std::shared_ptr<Conversation> lesson(const Lines& lines, Configuration::InputMode endingMode, uint32_t requiredColor) {
     return std::make_shared<Conversation>(lines, endingMode, requiredColor);
 }
 
 /// The line pages on taps; its ending mode takes over when it ends.
-void cutsceneStart(const Lines& lines, int endingMode, uint32_t requiredColor) {
+void cutsceneStart(const Lines& lines, Configuration::InputMode endingMode, uint32_t requiredColor) {
     Registry::inputMode = Configuration::CUTSCENE;
     auto& talk = Service<Conversations>::get();
     talk.setCurrentConversation(lesson(lines, endingMode, requiredColor));
@@ -28,7 +28,7 @@ void cutsceneStart(const Lines& lines, int endingMode, uint32_t requiredColor) {
 }
 
 /// The ending mode holds at once: the required tap is taken while the first line shows.
-void setStart(const Lines& lines, int endingMode, uint32_t requiredColor) {
+void setStart(const Lines& lines, Configuration::InputMode endingMode, uint32_t requiredColor) {
     auto& talk = Service<Conversations>::get();
     talk.setConversation(lesson(lines, endingMode, requiredColor));
     talk.advanceConversation();

@@ -41,11 +41,12 @@ int charactersIn(const std::string& text) {
     return n;
 }
 
-bool advancesByTimer(int mode) { return mode == C::GAME || mode == C::ADVANCE_AUTOMATIC; }
+bool advancesByTimer(C::InputMode mode) { return mode == C::GAME || mode == C::ADVANCE_AUTOMATIC; }
 
 } // namespace
 
-Conversation::Conversation(std::vector<Dialogue> lines, int endingMode, std::optional<uint32_t> requiredColor)
+Conversation::Conversation(std::vector<Dialogue> lines, C::InputMode endingMode,
+                           std::optional<uint32_t> requiredColor)
     : lines_(std::move(lines)), endingMode_(endingMode), requiredColor_(requiredColor) {}
 
 Conversation::~Conversation() = default;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "config/Configuration.h"
 #include "plat/Timers.h"
 #include "texts/Dialogue.h"
 
@@ -21,15 +22,15 @@ class Tile;
 /// Lines for the HUD to play, their playing state, and what holds once they have been played.
 class Conversation : public std::enable_shared_from_this<Conversation> {
 public:
-    explicit Conversation(std::vector<Dialogue> lines, int endingMode = 0,
+    explicit Conversation(std::vector<Dialogue> lines, Configuration::InputMode endingMode = Configuration::GAME,
                           std::optional<uint32_t> requiredColor = std::nullopt);
     ~Conversation();
     Conversation(const Conversation&) = delete;
     Conversation& operator=(const Conversation&) = delete;
 
     const std::vector<Dialogue>& lines() const { return lines_; }
-    int endingMode() const { return endingMode_; }
-    int getEndingMode() const { return endingMode_; }
+    Configuration::InputMode endingMode() const { return endingMode_; }
+    Configuration::InputMode getEndingMode() const { return endingMode_; }
     const std::optional<uint32_t>& requiredColor() const { return requiredColor_; }
     /// The colour a required-direction tap must hit; 0 when none is asked.
     uint32_t getRequiredColor() const { return requiredColor_.value_or(0); }
@@ -77,7 +78,7 @@ private:
     bool isPlaying() const;
 
     std::vector<Dialogue> lines_;
-    int endingMode_;
+    Configuration::InputMode endingMode_;
     std::optional<uint32_t> requiredColor_;
     std::shared_ptr<Tile> highlightTile_;
     std::unique_ptr<plat::MsTimer> advanceTimer_;

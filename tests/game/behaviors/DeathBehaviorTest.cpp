@@ -99,7 +99,7 @@ TEST(DeathBehavior, TheTutorialRatsHandTheMentorsLineToTheHud) {
         ActorType kind;
         Strings calls;
         const TextConversations::Conversation& lines;
-        int inputModeAfter;
+        Configuration::InputMode inputModeAfter;
         bool highlights;
     };
     const Row rows[] = {

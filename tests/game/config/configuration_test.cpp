@@ -117,11 +117,11 @@ TEST(Configuration, CodesKeepTheirStoredValues) {
                          Configuration::HARD,      Configuration::DEBUG,   Configuration::PLACEMENT,
                          Configuration::MADNESS,   Configuration::MASTER,  Configuration::TUTORIAL};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(modes[i], i);
-    const int inputs[] = {Configuration::GAME,          Configuration::CUTSCENE,
-                          Configuration::REQUIRED_DIRECTION, Configuration::REQUIRED_TILTED_DIRECTION,
-                          Configuration::REQUIRED_HUD,  Configuration::ADVANCE_CUTSCENE,
-                          Configuration::ADVANCE_AUTOMATIC};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(inputs[i], i);
+    const Configuration::InputMode inputs[] = {
+        Configuration::GAME,         Configuration::CUTSCENE,         Configuration::REQUIRED_DIRECTION,
+        Configuration::REQUIRED_TILTED_DIRECTION, Configuration::REQUIRED_HUD, Configuration::ADVANCE_CUTSCENE,
+        Configuration::ADVANCE_AUTOMATIC};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(static_cast<int>(inputs[i]), i);
     const std::array<int, 5> tilesets = {0, 1, 2, 3, 7};
     EXPECT_EQ(Configuration::allTilesets, tilesets);
     for (int t : Configuration::allTilesets) {

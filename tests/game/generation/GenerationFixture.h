@@ -40,7 +40,7 @@ protected:
         BoardTest::TearDown();
         KeltoProgressManager::getInstance().resetForTest();
         MetaGameManager::getInstance().resetForTest();
-        Registry::inputMode = 0;
+        Registry::inputMode = Configuration::GAME;
     }
 
     GameState& game() { return *Registry::gameState; }

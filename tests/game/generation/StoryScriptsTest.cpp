@@ -302,7 +302,7 @@ TEST_F(ScriptTest, TheFirstTutorialsTriggersPlayTheirLessonsOnce) {
     struct Row {
         IntPoint tile;
         const TC::Conversation* lines;
-        int ending;
+        C::InputMode ending;
         uint32_t color;
     };
     const Row rows[] = {{{8, 7}, &TC::TutorialCutsceneFirstTile, C::REQUIRED_DIRECTION, C::NEColor},

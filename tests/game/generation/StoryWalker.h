@@ -39,7 +39,7 @@ struct StoryRow {
     int tileset;
     std::string music;
     bool hudActive;
-    int inputMode;
+    Configuration::InputMode inputMode;
     bool segmentsShown;
     std::vector<SkillType> spells;
     std::string objective;

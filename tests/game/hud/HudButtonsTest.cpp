@@ -124,7 +124,7 @@ TEST(HudButton, ATapArmsCancelsRefusesOrIsIgnored) {
         const char* name;
         Setup setup;
         bool hudActive;
-        int inputMode;
+        Configuration::InputMode inputMode;
         bool cancelAgrees;
         bool armedAfter;        // the tapped spell is the hero's current spell afterwards
         bool overlayAfter;

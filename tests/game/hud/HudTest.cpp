@@ -190,7 +190,7 @@ TEST_F(HudGame, TheRouterByModePieceActivityAndFrost) {
     enum class Piece { Board, Spell, Candy, Menu, Skip };
     enum class Outcome { Walks, SpellArmed, CandyArmed, MenuOpens, SkipStarts, LineCompleted, Nothing };
     struct Row {
-        int mode;
+        C::InputMode mode;
         Piece piece;
         bool active;
         bool frozen;
@@ -229,8 +229,8 @@ TEST_F(HudGame, TheRouterByModePieceActivityAndFrost) {
         {C::ADVANCE_AUTOMATIC, Piece::Spell, true, false, {O::Nothing}},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "mode " << r.mode << " piece " << static_cast<int>(r.piece) << " active "
-                                        << r.active << " frozen " << r.frozen);
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(r.mode) << " piece " << static_cast<int>(r.piece)
+                                        << " active " << r.active << " frozen " << r.frozen);
         KeltoProgressManager::getInstance().resetForTest();   // a fresh game, not the last one resumed
         start(C::NORMAL);
         ASSERT_TRUE(settle());
@@ -281,7 +281,7 @@ TEST_F(HudGame, EveryBoardTouchButAClickThroughAsksWhetherTheHeroIsOutOfMoves) {
     // The hero walled in by pillars, with no spell and no candy: a touch moves nothing, so only the
     // HUD's own check after it can find him out of moves.
     struct Row {
-        int mode;
+        C::InputMode mode;
         bool active;
         bool checked;
     };
@@ -290,7 +290,7 @@ TEST_F(HudGame, EveryBoardTouchButAClickThroughAsksWhetherTheHeroIsOutOfMoves) {
                         {C::ADVANCE_CUTSCENE, true, false}, {C::GAME, false, false}};
     const std::string outOfMoves = "No moves. Lose 1 Barrier and return to start.";
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "mode " << r.mode << " active " << r.active);
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(r.mode) << " active " << r.active);
         KeltoProgressManager::getInstance().resetForTest();
         start(C::NORMAL);
         ASSERT_TRUE(settle());

@@ -35,7 +35,8 @@ void requiredTap(Scenario& s, Direction d, TiltedDirection t = TiltedDirection::
 }
 
 /// The lesson line now current, with what it asks for.
-void expectLine(Scenario& s, const TextConversations::Conversation& lines, int endingMode, uint32_t colour) {
+void expectLine(Scenario& s, const TextConversations::Conversation& lines, Configuration::InputMode endingMode,
+                uint32_t colour) {
     const auto c = s.services.conversation;
     ASSERT_TRUE(c);
     EXPECT_EQ(c->lines().size(), lines.size());

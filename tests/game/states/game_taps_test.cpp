@@ -92,11 +92,11 @@ TEST_F(GameTest, ATapDecodesThroughBothMapsAndTheInputModeDecides) {
     struct Row {
         const char* what;
         uint32_t plain, tilted;
-        int mode;
+        C::InputMode mode;
         uint32_t required;
         std::optional<Direction> direction;   // none: the tap does nothing
         std::optional<TiltedDirection> tilted2;
-        int modeAfter;
+        C::InputMode modeAfter;
     };
     const Row rows[] = {
         {"both colours", C::SEColor, C::TSColor, C::GAME, 0, Direction::SE, TiltedDirection::TS, C::GAME},

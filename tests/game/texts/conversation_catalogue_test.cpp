@@ -27,13 +27,13 @@ struct Row {
 };
 
 constexpr int NOT_PLAYED = -1;
-constexpr int GAME = Configuration::GAME;
-constexpr int CUTSCENE = Configuration::CUTSCENE;
-constexpr int DIR = Configuration::REQUIRED_DIRECTION;
-constexpr int TILTED = Configuration::REQUIRED_TILTED_DIRECTION;
-constexpr int HUD = Configuration::REQUIRED_HUD;
-constexpr int ADV = Configuration::ADVANCE_CUTSCENE;
-constexpr int AUTO = Configuration::ADVANCE_AUTOMATIC;
+constexpr int GAME = static_cast<int>(Configuration::GAME);
+constexpr int CUTSCENE = static_cast<int>(Configuration::CUTSCENE);
+constexpr int DIR = static_cast<int>(Configuration::REQUIRED_DIRECTION);
+constexpr int TILTED = static_cast<int>(Configuration::REQUIRED_TILTED_DIRECTION);
+constexpr int HUD = static_cast<int>(Configuration::REQUIRED_HUD);
+constexpr int ADV = static_cast<int>(Configuration::ADVANCE_CUTSCENE);
+constexpr int AUTO = static_cast<int>(Configuration::ADVANCE_AUTOMATIC);
 constexpr std::uint32_t NE = Configuration::NEColor;
 constexpr std::uint32_t E = Configuration::EColor;
 constexpr std::uint32_t SE = Configuration::SEColor;

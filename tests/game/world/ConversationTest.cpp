@@ -27,7 +27,7 @@ class Player_ {
 public:
     explicit Player_(Scenario& s) : s_(s) {}
 
-    void play(const std::shared_ptr<Conversation>& c, int inputMode) {
+    void play(const std::shared_ptr<Conversation>& c, C::InputMode inputMode) {
         s_.services.conversation = c;
         Registry::inputMode = inputMode;
         watched_ = c;
@@ -62,7 +62,7 @@ private:
     double now_ = 0;
 };
 
-std::shared_ptr<Conversation> lines(std::vector<std::pair<std::string, int>> spoken, int ending,
+std::shared_ptr<Conversation> lines(std::vector<std::pair<std::string, int>> spoken, C::InputMode ending,
                                     std::optional<uint32_t> colour = std::nullopt) {
     std::vector<Dialogue> d;
     for (auto& [text, speaker] : spoken) d.emplace_back(text, speaker);
