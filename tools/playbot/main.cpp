@@ -400,7 +400,8 @@ private:
         const State* top = topScreen();
         const bool defeat = hero && hero->gameEndPending();
         const bool over = defeat || (g && g->wonThisGame()) || dynamic_cast<const GameEndState*>(top);
-        const bool ranked = Registry::rankedGame;
+        // A hero who dies on the kill that reaches the goal wins: his game end books no loss.
+        const bool lossDue = defeat && Registry::rankedGame && !g->wonThisGame();
         const int losses = lifetimeLosses();
         if (defeat) ++closes_.inDefeat;
         else if (g && g->wonThisGame() && !dynamic_cast<const GameEndState*>(top)) ++closes_.inWin;
@@ -410,25 +411,26 @@ private:
         plat::ResponseEvent suspend("keltoDeactivate", nullptr);
         root_->onDeactivate(suspend);
 
-        // The game as the close saved it (a capture may have moved an armed jump's hero).
+        // The game as the close saved it (a capture may have moved an armed jump's hero). What was still on
+        // its way then lands when the game resumes, and may score or move the hero as it does.
         struct Left {
             int level;
             IntPoint tile;
             int points;
-            bool drowning;
+            bool settled;
         };
         std::optional<Left> left;
-        if (g && !over && hero && hero->getTile() && g->generator && g->score)
+        if (g && !over && hero && hero->getTile() && g->generator && g->score && g->level)
             left = Left{g->generator->currentLevelIndex, hero->getTile()->getCoordinates(), g->score->totalPoints,
-                        hero->isDrowning()};
+                        g->level->listOfMovers.empty() && !hero->isDrowning()};
         start();
 
         const GameState* resumed = Registry::gameState.get();
         if (over) {
             if (resumed) found_.add("close and resume", "a game that was over is resumed at the next start");
-            if (defeat && lifetimeLosses() != losses + (ranked ? 1 : 0))
+            if (defeat && lifetimeLosses() != losses + (lossDue ? 1 : 0))
                 found_.add("close and resume", "the defeat left " + std::to_string(lifetimeLosses()) +
-                                                   " losses booked, not " + std::to_string(losses + (ranked ? 1 : 0)));
+                                                   " losses booked, not " + std::to_string(losses + (lossDue ? 1 : 0)));
             return;
         }
         if (!left) return;
@@ -440,12 +442,12 @@ private:
         if (resumed->generator->currentLevelIndex != left->level)
             found_.add("close and resume", "the game left in level " + std::to_string(left->level) +
                                                " resumes in level " + std::to_string(resumed->generator->currentLevelIndex));
+        if (!left->settled) return;
         if (resumed->score->totalPoints != left->points)
             found_.add("close and resume", "the game left with " + std::to_string(left->points) + " points resumes with " +
                                                std::to_string(resumed->score->totalPoints));
-        // A drowned hero starts his way back at once when the game resumes.
         const IntPoint at = back->getTile()->getCoordinates();
-        if (!left->drowning && at != left->tile)
+        if (at != left->tile)
             found_.add("close and resume", "the hero left on (" + std::to_string(left->tile.ix()) + ", " +
                                                std::to_string(left->tile.iy()) + ") resumes on (" +
                                                std::to_string(at.ix()) + ", " + std::to_string(at.iy()) + ")");
