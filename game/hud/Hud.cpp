@@ -104,10 +104,7 @@ Hud::Hud(GameState& game) : game_(game), adjustment_(Registry::iOSadjustment) {
     const auto a = static_cast<float>(adjustment_);
     skipButton = frameAt("skipscene_button", kSkipX, kSkipY + a);
     skipButton->visible = false;
-    skipButton->addEventListener(plat::DisplayEvents::Touch, [this](plat::Event& e) {
-        auto* touch = dynamic_cast<plat::TouchEvent*>(&e);
-        if (touch && touch->getTouch(skipButton.get(), plat::TouchPhase::Began)) skipCutscene();
-    });
+    skipButton->onTouchBegan([this] { skipCutscene(); });
 
     hudBack = frameAt("hudmain_back", 0, kFrameTop + a);
     addChild(hudBack);

@@ -47,10 +47,7 @@ HudButton::HudButton()
     addChild(flashBitmap);
     addChild(cooldownTextImage);
     visible = false;
-    addEventListener(plat::DisplayEvents::Touch, [this](plat::Event& e) {
-        auto* touch = dynamic_cast<plat::TouchEvent*>(&e);
-        if (touch && touch->getTouch(this, plat::TouchPhase::Began)) click();
-    });
+    onTouchBegan([this] { click(); });
 }
 
 void HudButton::setOffset(IntPoint point) {

@@ -11,10 +11,7 @@ HudMenuButon::HudMenuButon(int adjustment) : bitmap(std::make_shared<plat::Quad>
     bitmap->x = kX;
     bitmap->y = kY + static_cast<float>(adjustment);
     addChild(bitmap);
-    addEventListener(plat::DisplayEvents::Touch, [this](plat::Event& e) {
-        auto* touch = dynamic_cast<plat::TouchEvent*>(&e);
-        if (touch && touch->getTouch(this, plat::TouchPhase::Began)) openMenu();
-    });
+    onTouchBegan([this] { openMenu(); });
 }
 
 void HudMenuButon::openMenu() {

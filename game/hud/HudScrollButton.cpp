@@ -20,10 +20,7 @@ HudScrollButton::HudScrollButton(std::string whichSide)
     addChild(bitmap);
     addChild(cancelButton);
     visible = false;
-    addEventListener(plat::DisplayEvents::Touch, [this](plat::Event& e) {
-        auto* touch = dynamic_cast<plat::TouchEvent*>(&e);
-        if (touch && touch->getTouch(this, plat::TouchPhase::Began)) click();
-    });
+    onTouchBegan([this] { click(); });
 }
 
 void HudScrollButton::setOffset(IntPoint point) {

@@ -108,10 +108,7 @@ void Main::showOverlay() {
         tap->y = (sh - tap->height()) / 2.0f;
         goButton_->addChild(tap);
     }
-    goButton_->addEventListener("touch", [this](plat::Event& e) {
-        auto* te = dynamic_cast<plat::TouchEvent*>(&e);
-        if (te && goButton_ && te->getTouch(goButton_.get(), plat::TouchPhase::Began)) onClickButton(e);
-    });
+    goButton_->onTouchBegan([this](plat::TouchEvent& e) { onClickButton(e); });
     runtime.nativeLayer().addChild(goButton_);
 }
 

@@ -75,14 +75,6 @@ void GameEndState::exit() {
     handGameBack();
 }
 
-void GameEndState::onTouchBegan(const std::shared_ptr<plat::DisplayObject>& target, std::function<void()> fn) {
-    plat::DisplayObject* raw = target.get();
-    target->addEventListener(plat::DisplayEvents::Touch, [raw, fn = std::move(fn)](plat::Event& e) {
-        auto* touch = dynamic_cast<plat::TouchEvent*>(&e);
-        if (touch && touch->getTouch(raw, plat::TouchPhase::Began)) fn();
-    });
-}
-
 std::shared_ptr<KeltoTextField> GameEndState::addText(int left, int top, float w, float h, uint32_t color,
                                                       const std::string& text, bool centred) {
     auto field = KeltoTextField::create(left, top, w, h, 19, color);
@@ -107,7 +99,7 @@ void GameWinState::init() {
     cover = std::make_shared<plat::Quad>(stage::kWidth, stage::height(), 0xFFFFFF);
     cover->setAlpha(0);
     addChild(cover);
-    onTouchBegan(cover, [this] { endGame(); });
+    cover->onTouchBegan([this] { endGame(); });
     plat::Tweener::to(cover, kFadeSeconds, {{plat::Prop::Alpha, 1.0}})->onComplete(whileShown([this, a] {
         victoryLabel = Picture::frame("victorylabel", 30, 50 + a);
         addChild(victoryLabel);
@@ -116,7 +108,7 @@ void GameWinState::init() {
         addChild(killReport);
         plat::Tweener::timer(kFadeSeconds)->onComplete(whileShown([this, a] {
             endGameButton = addText(60, static_cast<int>(450 + a), 200, 60, kContinueColor, kTapToContinue);
-            onTouchBegan(endGameButton, [this] { endGame(); });
+            endGameButton->onTouchBegan([this] { endGame(); });
         }));
     }));
 
@@ -279,14 +271,14 @@ void StoryLostState::init() {
     cover = std::make_shared<plat::Quad>(stage::kWidth, stage::height(), kGrey);
     cover->setAlpha(0);
     addChild(cover);
-    onTouchBegan(cover, [this] { endGame(); });
+    cover->onTouchBegan([this] { endGame(); });
     plat::Tweener::to(cover, 2.0, {{plat::Prop::Alpha, 1.0}})->onComplete(whileShown([this] {
         victoryLabel = Picture::frame("failurelabel", 30, 50);
         addChild(victoryLabel);
         fadeIn(victoryLabel, 2.0);
         plat::Tweener::timer(2.0)->onComplete(whileShown([this] {
             endGameButton = addText(60, 450, 200, 60, kContinueColor, kTapToContinue);
-            onTouchBegan(endGameButton, [this] { endGame(); });
+            endGameButton->onTouchBegan([this] { endGame(); });
         }));
     }));
     fakeQuillsh = Picture::frame("Quillshstaff01", 190, 130);

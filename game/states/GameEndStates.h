@@ -35,8 +35,6 @@ public:
     std::shared_ptr<plat::Quad> cover;
 
 protected:
-    /// fn runs when a touch begins on target itself (or within it).
-    void onTouchBegan(const std::shared_ptr<plat::DisplayObject>& target, std::function<void()> fn);
     /// A text of the bitmap font at size 19, added to the screen.
     std::shared_ptr<KeltoTextField> addText(int left, int top, float w, float h, uint32_t color, const std::string& text,
                                             bool centred = false);

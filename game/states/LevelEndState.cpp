@@ -33,10 +33,7 @@ std::shared_ptr<KeltoTextField> text(int x, int y, float w, float h, uint32_t co
 void ScoreState::init() {
     Service<HudActivity>::get().becomeInactive();
     cover = addBlackQuad(kDimAlpha);
-    addEventListener(plat::DisplayEvents::Touch, [this](plat::Event& e) {
-        auto* touch = dynamic_cast<plat::TouchEvent*>(&e);
-        if (touch && touch->getTouch(this, plat::TouchPhase::Began)) continueClicked();
-    });
+    onTouchBegan([this] { continueClicked(); });
 }
 
 void ScoreState::continueClicked() { handGameBack(); }

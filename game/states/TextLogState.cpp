@@ -14,7 +14,7 @@ namespace kelto {
 void TextLogState::init() {
     Service<HudActivity>::get().becomeInactive();
     bgBitmap = addBlackQuad(0.7f);
-    bgBitmap->addEventListener(plat::DisplayEvents::Touch, [this](plat::Event& e) { screenTapped(e); });
+    bgBitmap->onTouchBegan([this] { exit(); });
     textField = KeltoTextField::create(10, 10, 300, stage::height(), kTextSize, 0xFFFFFF);
     textField->touchable = false;   // a tap on the words is a tap on the background beneath them
     addChild(textField);
@@ -26,11 +26,6 @@ void TextLogState::fillTextLog() {
     if (Registry::gameState)
         for (const std::string& entry : Registry::gameState->textLogRecord) log += entry + "\n";
     textField->setText(log);
-}
-
-void TextLogState::screenTapped(plat::Event& event) {
-    auto* touch = dynamic_cast<plat::TouchEvent*>(&event);
-    if (touch && touch->getTouch(bgBitmap.get(), plat::TouchPhase::Began)) exit();
 }
 
 void TextLogState::exit() {

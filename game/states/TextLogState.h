@@ -19,7 +19,6 @@ public:
     /// Makes the HUD inactive and shows the log over a dark background.
     void init() override;
     void fillTextLog();
-    void screenTapped(plat::Event& event);
     /// Closes the log and hands the game back.
     void exit();
 

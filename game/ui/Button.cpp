@@ -11,9 +11,8 @@ namespace kelto {
 Button::Button(plat::DisplayObjectPtr face, std::function<void()> action, Kind kind)
     : face_(std::move(face)), action_(std::move(action)), kind_(kind) {
     if (face_) addChild(face_);
-    addEventListener(plat::DisplayEvents::Touch, [this](plat::Event& e) {
-        auto* touch = dynamic_cast<plat::TouchEvent*>(&e);
-        if (touch && listening_ && touch->getTouch(this, plat::TouchPhase::Began)) press();
+    onTouchBegan([this] {
+        if (listening_) press();
     });
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,17 @@ public:
     Rect getBounds(const DisplayObject* space) const;
 
     void removeFromParent(bool dispose = false);
+    /// Runs action when a touch begins on this object or on one of its descendants; an action that
+    /// takes the TouchEvent& is handed the event (to stop its propagation). Returns the listener's id.
+    template <class F>
+    int onTouchBegan(F action) {
+        return addEventListener(DisplayEvents::Touch, [this, action = std::move(action)](Event& e) mutable {
+            auto* touch = dynamic_cast<TouchEvent*>(&e);
+            if (!touch || !touch->getTouch(this, TouchPhase::Began)) return;
+            if constexpr (std::is_invocable_v<F&, TouchEvent&>) action(*touch);
+            else action();
+        });
+    }
     /// Drops listeners; a sprite also disposes its children and lets go of them. The object
     /// stays usable as data.
     virtual void dispose();

@@ -271,6 +271,25 @@ TEST_F(TouchTest, MovedAndEndedGoToTheObjectHitAtBeganAndGetTouchFiltersByPhase)
     EXPECT_EQ(stageSaw, 2);
 }
 
+TEST_F(TouchTest, OnTouchBeganActsOnceATouchBeginsOnTheObjectOrBelowIt) {
+    int began = 0;
+    hud->onTouchBegan([&] { ++began; });
+    stage.processTouch(0, TouchPhase::Began, 115, 115);   // on the button inside
+    EXPECT_EQ(began, 1);
+    stage.processTouch(0, TouchPhase::Moved, 120, 115);
+    stage.processTouch(0, TouchPhase::Stationary, 120, 115);
+    stage.processTouch(0, TouchPhase::Ended, 120, 115);
+    EXPECT_EQ(began, 1) << "a moved, held or ended touch does nothing";
+    stage.processTouch(1, TouchPhase::Began, 5, 5);
+    stage.processTouch(1, TouchPhase::Ended, 5, 5);
+    EXPECT_EQ(began, 1) << "nor does a touch beside it";
+
+    // An action that takes the event may stop it before the ancestors' listeners.
+    button->onTouchBegan([](TouchEvent& e) { e.stopPropagation(); });
+    stage.processTouch(2, TouchPhase::Began, 115, 115);
+    EXPECT_EQ(began, 1);
+}
+
 TEST_F(TouchTest, SeveralListenersAndRemovalDuringDispatch) {
     int first = 0, second = 0;
     int idSecond = 0;
