@@ -340,28 +340,25 @@ void GameState::destroy() {
     uninstallServices();
 }
 
-void GameState::goToTitle() {
+void GameState::leaveFor(const std::function<std::shared_ptr<State>()>& nextScreen) {
     const auto keep = shared_from_this();
     dropOverlays();
     destroy();
-    Service<Screens>::get().switchState(std::make_shared<TitleState>(), true);
+    // Made once the game is torn down, the next screen finds no game running.
+    Service<Screens>::get().switchState(nextScreen(), true);
     if (parent()) removeFromParent(true);
+}
+
+void GameState::goToTitle() {
+    leaveFor([] { return std::make_shared<TitleState>(); });
 }
 
 void GameState::goToPlayHub(int xpGained, bool levelUp, bool levelDown) {
-    const auto keep = shared_from_this();
-    dropOverlays();
-    destroy();
-    Service<Screens>::get().switchState(std::make_shared<PlayHubState>(xpGained, levelUp, levelDown), true);
-    if (parent()) removeFromParent(true);
+    leaveFor([=] { return std::make_shared<PlayHubState>(xpGained, levelUp, levelDown); });
 }
 
 void GameState::goToCustomHub() {
-    const auto keep = shared_from_this();
-    dropOverlays();
-    destroy();
-    Service<Screens>::get().switchState(std::make_shared<PlayHubState>(), true);
-    if (parent()) removeFromParent(true);
+    leaveFor([] { return std::make_shared<PlayHubState>(); });
 }
 
 void GameState::dropOverlays() {

@@ -251,6 +251,9 @@ public:
     void setGameScore(std::shared_ptr<Score> restored) override;
 
 private:
+    /// What the three ways out of a game share: the overlays and the game torn down, then the screen
+    /// nextScreen makes put in the game's place and the game taken off the root.
+    void leaveFor(const std::function<std::shared_ptr<State>()>& nextScreen);
     /// Fills every game service slot with this game.
     void installServices();
     /// Empties the slots this game and its HUD fill.
