@@ -120,11 +120,9 @@ void Actor::puffSmoke() {
     const int ox = static_cast<int>(28 * plat::Random::next() - 8);
     const int oy = static_cast<int>(28 * plat::Random::next() - 40);
     EffectFactory::newEffect(EffectType::SmokeyFlavorPuff, spot, nullptr, true, IntPoint(ox, oy));
-    std::weak_ptr<Actor> weak = self();
-    plat::Tweener::timer(kPuffInterval)->onComplete([weak] {
-        auto a = weak.lock();
-        if (a && !a->isDead() && a->hasEffect(StatusType::SmokeyFlavor)) a->puffSmoke();
-    });
+    plat::Tweener::timer(kPuffInterval)->onComplete(whileAlive([](Actor& a) {
+        if (!a.isDead() && a.hasEffect(StatusType::SmokeyFlavor)) a.puffSmoke();
+    }));
 }
 
 void Actor::removeEffect(StatusType type) {
@@ -323,33 +321,21 @@ void Actor::moveStep(Direction direction, HandOff mode, int distance, double spe
     }
 }
 
-std::function<void()> Actor::later(void (Actor::*fn)()) {
-    std::weak_ptr<Actor> weak = self();
-    return [weak, fn] {
-        auto a = weak.lock();
-        if (!a) return;
-        if (a->hasDied_) {
-            a->removeFromListOfMovers();
+std::function<void()> Actor::later(std::function<void(Actor&)> step) {
+    return whileAlive([step = std::move(step)](Actor& a) {
+        if (a.hasDied_) {
+            a.removeFromListOfMovers();
             return;
         }
-        ((*a).*fn)();
-    };
+        step(a);
+    });
 }
 
 void Actor::animateToTileAndPassTurn(const std::shared_ptr<Tile>& tile, HandOff mode, double speed,
-                                     std::function<void()> afterStep) {
+                                     std::function<void(Actor&)> afterStep) {
     if (!tile) return;
     if (afterStep) {
-        std::weak_ptr<Actor> weak = self();
-        animateToTile(tile, speed)->onComplete([weak, step = std::move(afterStep)] {
-            auto a = weak.lock();
-            if (!a) return;
-            if (a->hasDied_) {
-                a->removeFromListOfMovers();
-                return;
-            }
-            step();
-        });
+        animateToTile(tile, speed)->onComplete(later(std::move(afterStep)));
         return;
     }
     const bool trouble = tile->hasTrouble();
@@ -382,16 +368,10 @@ void Actor::animateToTileAndPassTurn(const std::shared_ptr<Tile>& tile, HandOff 
         if (trouble || tile->hasPillar() || heldByOther) {
             arcToTile(tile, facing)->onComplete(later(&Actor::stopMovingAndCheckBounce));
         } else {
-            std::weak_ptr<Actor> weak = self();
-            arcToTile(tile, facing)->onComplete([weak] {
-                auto a = weak.lock();
-                if (!a || a->hasDied_) {
-                    if (a) a->removeFromListOfMovers();
-                    return;
-                }
-                a->stopMovingForGood();
-                a->moveToNewTile(a->getTile());
-            });
+            arcToTile(tile, facing)->onComplete(later([](Actor& a) {
+                a.stopMovingForGood();
+                a.moveToNewTile(a.getTile());
+            }));
         }
         break;
     case NO_TURN:
@@ -735,10 +715,7 @@ void Actor::bounceToTileAndAnimate(const std::shared_ptr<Tile>& tile) {
     auto keep = self();
     if (!tile || tile == getTile()) {
         facing = DirectionTool::reverseDirection(facing);
-        std::weak_ptr<Actor> weak = self();
-        animateToTileAndPassTurn(getTile(), NO_TURN, kWallHopSpeed, [weak] {
-            if (auto a = weak.lock()) a->completeWallBounce();
-        });
+        animateToTileAndPassTurn(getTile(), NO_TURN, kWallHopSpeed, [](Actor& a) { a.completeWallBounce(); });
         return;
     }
     leaveTile();

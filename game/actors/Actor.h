@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Kinds.h"
+#include "core/WhileAlive.h"
 #include "plat/Serial.h"
 #include "plat/Tween.h"
 #include "world/AnimatedObject.h"
@@ -66,7 +67,13 @@ public:
     explicit Actor(plat::RestoreTag);
     ~Actor() override;
 
-    /// This actor as a shared pointer (every actor is held by one).
+    /// This actor as a shared pointer (every actor is held by one). The level's lists own an actor and
+    /// let go of it when it dies or leaves the board. A member that can lead there while it runs (a
+    /// death, a drowning, a crush, handing the torch on, which may start turns that end this actor) and
+    /// touches the actor afterwards begins with `auto keep = self();`, so that the actor outlives the
+    /// call; a member that acts on another actor it was handed by reference keeps that one the same way
+    /// (`auto keepActor = actor.self();`). What is put off to a tween, a timer or a held step holds the
+    /// actor weakly instead (whileAlive).
     std::shared_ptr<Actor> self();
     std::shared_ptr<const Actor> self() const;
 
@@ -128,7 +135,7 @@ public:
     // ---- Movement ----
     virtual void moveInDirection(Direction direction, HandOff mode, int distance = 1, double speed = defaultSpeed);
     void animateToTileAndPassTurn(const std::shared_ptr<Tile>& tile, HandOff mode, double speed = defaultSpeed,
-                                  std::function<void()> afterStep = {});
+                                  std::function<void(Actor&)> afterStep = {});
     virtual plat::TweenPtr animateToTile(const std::shared_ptr<Tile>& tile, double speed = defaultSpeed);
     virtual bool canMoveToTile(const std::shared_ptr<Tile>& tile) const;
     /// Lists the actor among the level's movers (once, however many animations it starts).
@@ -245,8 +252,20 @@ protected:
     void applyStatusLook(StatusType type, int duration);
     /// Three short tweens of the sprite's x: out by distance, to the other side and back.
     void shakeBy(double distance);
-    /// Runs fn on this actor when a tween ends, unless the actor is gone by then.
-    std::function<void()> later(void (Actor::*fn)());
+    /// fn as a callback that runs on this actor, as its kind Kind, only while the actor lives.
+    template <class Kind = Actor, class Fn>
+    std::function<void()> whileAlive(Fn fn) {
+        return kelto::whileAlive(self(),
+                                 [fn = std::move(fn)](Actor& a) { std::invoke(fn, static_cast<Kind&>(a)); });
+    }
+    /// A member of the actor's kind run on it only while it lives.
+    template <class Kind>
+    std::function<void()> whileAlive(void (Kind::*fn)()) {
+        return kelto::whileAlive(self(), [fn](Actor& a) { (static_cast<Kind&>(a).*fn)(); });
+    }
+    /// step as the end of a tween: run on this actor while it lives; a dead actor's step is dropped, and
+    /// the actor only leaves the movers (its death has handed its torch on).
+    std::function<void()> later(std::function<void(Actor&)> step);
     /// Set by the first death; a dead actor's pending steps are dropped.
     bool hasDied_ = false;
     /// Puts the actor in its tile's slot when the slot is free and the actor alive. A bounce or a leap

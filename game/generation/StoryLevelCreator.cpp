@@ -5,6 +5,7 @@
 #include "config/Stage.h"
 #include "core/KeltoSprite.h"
 #include "core/Registry.h"
+#include "core/WhileAlive.h"
 #include "generation/StoryModeGenerator.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
@@ -76,17 +77,11 @@ void StoryLevelCreator::nextCommand() {
 }
 
 std::function<void()> StoryLevelCreator::bound(std::function<void(StoryLevelCreator&)> fn) {
-    std::weak_ptr<StoryLevelCreator> weak = weak_from_this();
-    return [weak, fn = std::move(fn)] {
-        if (auto self = weak.lock()) fn(*self);
-    };
+    return whileAlive(weak_from_this(), std::move(fn));
 }
 
 void StoryLevelCreator::after(double seconds, std::function<void()> fn) {
-    std::weak_ptr<StoryLevelCreator> weak = weak_from_this();
-    plat::Tweener::timer(seconds)->onComplete([weak, fn = std::move(fn)] {
-        if (weak.lock()) fn();
-    });
+    plat::Tweener::timer(seconds)->onComplete(bound([fn = std::move(fn)](StoryLevelCreator&) { fn(); }));
 }
 
 void StoryLevelCreator::step(const std::shared_ptr<Actor>& actor, Direction d) {

@@ -131,10 +131,7 @@ void Argo::getPushedByPlayer(Direction direction, int distance) {
     auto scene = BoardScene::begin();
     resetScene_ = scene;
     playLines(TextConversations::BossGotBumped);
-    std::weak_ptr<Actor> weak = self();
-    scene->after(kResetDelay, [weak] {
-        if (auto a = weak.lock()) static_cast<Argo&>(*a).resetBattle();
-    });
+    scene->after(kResetDelay, whileAlive(&Argo::resetBattle));
 }
 
 void Argo::resetBattle() {

@@ -40,12 +40,9 @@ void CurseKid::takeTurn() {
         trashTalk();
         moveAwayFromKelto();
     } else {
-        std::weak_ptr<Actor> weak = self();
-        twoStepWalk([weak] {
-            plat::Tweener::timer(curseDelay)->onComplete([weak] {
-                if (auto a = weak.lock()) static_cast<CurseKid&>(*a).curseOnArrival();
-            });
-        });
+        twoStepWalk(whileAlive<CurseKid>([](CurseKid& kid) {
+            plat::Tweener::timer(curseDelay)->onComplete(kid.whileAlive(&CurseKid::curseOnArrival));
+        }));
     }
 }
 

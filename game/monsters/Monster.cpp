@@ -133,10 +133,7 @@ void Monster::twoStepWalk(const std::function<void()>& besideHero) {
     if (isDead() || !getTile() || getTile()->hasTrouble()) return;
     // The first step takes its new tile at once, so the hero's nearness is judged from there.
     if (!isNextToPlayer()) {
-        std::weak_ptr<Actor> weak = self();
-        heldFunction = [weak] {
-            if (auto a = weak.lock()) static_cast<Monster&>(*a).moveCloserToKelto();
-        };
+        heldFunction = whileAlive(&Monster::moveCloserToKelto);
         return;
     }
     if (besideHero) besideHero();

@@ -93,10 +93,7 @@ void Slime::getPushedByPlayer(Direction direction, int distance) {
     stun(1);
     if (roomToBePushed(direction)) {
         getPushed(direction, distance);
-        std::weak_ptr<Actor> weak = self();
-        heldFunction = [weak] {
-            if (auto a = weak.lock()) static_cast<Slime&>(*a).tryToBecomeFlattened();
-        };
+        heldFunction = whileAlive(&Slime::tryToBecomeFlattened);
     } else {
         tryToBecomeFlattened();
         nextEnemy();
@@ -108,12 +105,7 @@ void Slime::getAttacked(Direction direction) {
     Monster::getAttacked(direction);
     // Only a move the bump started ends in a flattening; a jelly that stayed has had its chance.
     Level* level = Registry::level();
-    if (!isDead() && level && level->IsMover(this)) {
-        std::weak_ptr<Actor> weak = self();
-        heldFunction = [weak] {
-            if (auto a = weak.lock()) static_cast<Slime&>(*a).tryToBecomeFlattened();
-        };
-    }
+    if (!isDead() && level && level->IsMover(this)) heldFunction = whileAlive(&Slime::tryToBecomeFlattened);
 }
 
 void Slime::getGaled(Direction direction) {

@@ -212,11 +212,6 @@ void Player::loseTurnToThaw() {
     becomeUnfrozen();
 }
 
-void Player::after(double seconds, void (Player::*fn)()) {
-    std::weak_ptr<Actor> weak = self();
-    plat::Tweener::timer(seconds)->onComplete([weak, fn] {
-        if (auto a = weak.lock()) (static_cast<Player&>(*a).*fn)();
-    });
-}
+void Player::after(double seconds, void (Player::*fn)()) { plat::Tweener::timer(seconds)->onComplete(whileAlive(fn)); }
 
 } // namespace kelto

@@ -204,10 +204,9 @@ void Player::undrown() {
     leaveTileAndMoveToNewTile(target);
     setDisplayOrderValue(0.5);
     Service<BoardCamera>::get().sortActorsInDisplayList();
-    std::weak_ptr<Actor> weak = self();
-    animateToTile(target)->onComplete([weak] {
-        if (auto a = weak.lock(); a && !a->isDead()) static_cast<Player&>(*a).completeDrown();
-    });
+    animateToTile(target)->onComplete(whileAlive<Player>([](Player& hero) {
+        if (!hero.isDead()) hero.completeDrown();
+    }));
     Service<HudActivity>::get().becomeActive();
 }
 

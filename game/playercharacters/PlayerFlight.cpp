@@ -60,14 +60,11 @@ void Player::skillJumpToTile(const std::shared_ptr<Tile>& tile, TiltedDirection 
     visitTile(tile);
     if (hasDied_) return;   // burned at the take-off
     markCameraBaseline();
-    std::weak_ptr<Actor> weak = self();
     flight_ = tiltedArcToTile(tile, tiltedDirection, oldTile);
     flightLanding_ = landing;
-    flight_->onComplete([weak, landing] {
-        auto a = weak.lock();
-        if (!a || a->isDead()) return;
-        (static_cast<Player&>(*a).*landing)();
-    });
+    flight_->onComplete(whileAlive<Player>([landing](Player& hero) {
+        if (!hero.isDead()) (hero.*landing)();
+    }));
 }
 
 void Player::landFlightNow() {
@@ -94,10 +91,7 @@ plat::TweenPtr Player::tiltedArcToTile(const std::shared_ptr<Tile>& tile, Tilted
                                                            mx + offset.x, my + offset.y)
                                    : plat::Tweener::timer(time);
     tween->ease(plat::Ease::Linear);
-    std::weak_ptr<Actor> weak = self();
-    tween->onUpdate([weak] {
-        if (auto a = weak.lock()) static_cast<Player&>(*a).updateCamera();
-    });
+    tween->onUpdate(whileAlive(&Player::updateCamera));
     if (shadow) shadow->shadowToTile(oldTile, tile, time);
     return tween;
 }
@@ -194,10 +188,7 @@ void Player::reverseBounce() {
 plat::TweenPtr Player::arcToTile(const std::shared_ptr<Tile>& tile, Direction direction, double duration) {
     markCameraBaseline();
     plat::TweenPtr tween = Actor::arcToTile(tile, direction, duration);
-    std::weak_ptr<Actor> weak = self();
-    tween->onUpdate([weak] {
-        if (auto a = weak.lock()) static_cast<Player&>(*a).updateCamera();
-    });
+    tween->onUpdate(whileAlive(&Player::updateCamera));
     return tween;
 }
 

@@ -687,3 +687,17 @@ TEST(ActorMove, AStepCutShortByABounceLeavesNoMoverBehind) {
     EXPECT_EQ(s.board(), Scenario::normalize(". . . .R ."));
     EXPECT_EQ(s.emptied, 2);
 }
+
+TEST(ActorMove, AStepThatEndsAfterTheActorsDeathIsDroppedAndTheActorLeavesTheMovers) {
+    // A step that was to come after the move (a second step, a flattening) must not act for the dead.
+    Scenario s(".R . .");
+    auto rat = s.at(0, 0);
+    int held = 0;
+    rat->heldFunction = [&held] { ++held; };
+    rat->moveInDirection(Direction::E, Actor::NO_TURN);
+    ASSERT_TRUE(s.level().IsMover(rat.get()));
+    rat->die();
+    s.run(1);
+    EXPECT_EQ(held, 0) << "the held step ran for a dead rat";
+    EXPECT_FALSE(s.level().IsMover(rat.get()));
+}
