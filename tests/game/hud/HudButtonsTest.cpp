@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/playercharacters/HeroSupport.h"
-#include "game/skills/SpellSupport.h"
+#include "game/skills/SpellTestSupport.h"
 #include "hud/HudButton.h"
 #include "hud/HudScrollButton.h"
 #include "levels/Level.h"

@@ -10,7 +10,7 @@
 #include "save/SerializationManager.h"
 #include "skills/AirSpells.h"
 #include "skills/SkillFactory.h"
-#include "game/skills/SpellSupport.h"
+#include "game/skills/SpellTestSupport.h"
 
 namespace kelto::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "levels/Tile.h"
 #include "skills/FireSpells.h"
 #include "terrain/Flame.h"
-#include "game/skills/SpellSupport.h"
+#include "game/skills/SpellTestSupport.h"
 
 namespace kelto::test {
 namespace {

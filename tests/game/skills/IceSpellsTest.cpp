@@ -13,7 +13,7 @@
 #include "levels/Tile.h"
 #include "skills/IceSpells.h"
 #include "terrain/Floe.h"
-#include "game/skills/SpellSupport.h"
+#include "game/skills/SpellTestSupport.h"
 
 namespace kelto::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "skills/SkillFactory.h"
 #include "skills/TutorialSpells.h"
 #include "support/Scenario.h"
-#include "game/skills/SpellSupport.h"
+#include "game/skills/SpellTestSupport.h"
 
 namespace kelto::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "texts/TextConversations.h"
 #include "world/Conversation.h"
 #include "world/KeltoSortableSprite.h"
-#include "game/skills/SpellSupport.h"
+#include "game/skills/SpellTestSupport.h"
 
 namespace kelto::test {
 namespace {
