@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CountOf.h"
 #include "support/ServiceRecorder.h"
 #include "world/Direction.h"
 
@@ -45,11 +46,6 @@ class Player;
 } // namespace kelto
 
 namespace kelto::test {
-
-/// How often a text appears in a list of recorded lines (messages, sounds).
-inline int countOf(const std::vector<std::string>& list, const std::string& item) {
-    return static_cast<int>(std::count(list.begin(), list.end(), item));
-}
 
 /// One board from a fixture, with the running game's services recorded.
 class Scenario {

@@ -13,6 +13,7 @@
 #include "generation/LevelBossFightCreator.h"
 #include "generation/LevelEndingCreator.h"
 #include "monsters/Argo.h"
+#include "support/CountOf.h"
 #include "terrain/Portal.h"
 #include "states/CreditsState.h"
 #include "states/MenuState.h"
@@ -219,7 +220,7 @@ TEST_F(EndingTest, TheCourtSceneWalksItsHeroAndOpensTheCreditsSeventyFourSeconds
     step(0.5);
     EXPECT_EQ(heroAt(), IntPoint(9, 11));
     const auto walked = sounds();
-    EXPECT_EQ(std::count(walked.begin(), walked.end(), std::string("Walk")), 3);
+    EXPECT_EQ(countOf(walked, std::string("Walk")), 3);
 
     t += 1.3 + timeUntil([] { return Registry::cutscene->index >= 2; }, 10);
     EXPECT_NEAR(t, 51, 0.3);

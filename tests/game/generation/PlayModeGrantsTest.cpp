@@ -12,6 +12,7 @@
 #include "score/Score.h"
 #include "skills/Skill.h"
 #include "states/NoteState.h"
+#include "support/CountOf.h"
 #include "texts/TextConversations.h"
 #include "world/Conversation.h"
 
@@ -76,9 +77,7 @@ TEST_F(GrantsTest, EachDifficultyHandsOutItsSpellsLevelByLevelUpToFive) {
             // Every spell is a new object of its own, owned by the hero, and on a spell button.
             for (const auto& s : Registry::player->skillArray) {
                 EXPECT_EQ(s->getOwner().get(), Registry::player);
-                EXPECT_EQ(std::count(ConfigurationObjects::ultimateSkills.begin(),
-                                     ConfigurationObjects::ultimateSkills.end(), s),
-                          0);
+                EXPECT_EQ(countOf(ConfigurationObjects::ultimateSkills, s), 0);
             }
         }
     }
@@ -102,9 +101,7 @@ TEST_F(GrantsTest, TheStartingCandyIsOfAKindTheHeroHoldsNoSpellOfAndMasterGivesN
             const auto& kinds = ConfigurationObjects::candySkillKinds;
             EXPECT_NE(std::find(kinds.begin(), kinds.end(), *h.rightScroll->skillType), kinds.end());
             // The hero's own candy, not one of the shared list's objects.
-            EXPECT_EQ(std::count(ConfigurationObjects::candySkills.begin(), ConfigurationObjects::candySkills.end(),
-                                 h.rightScroll),
-                      0);
+            EXPECT_EQ(countOf(ConfigurationObjects::candySkills, h.rightScroll), 0);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "hud/TextFeed.h"
 #include "monsters/ActorFactory.h"
 #include "states/FadeOutState.h"
+#include "support/CountOf.h"
 #include "terrain/ExitTile.h"
 #include "terrain/Orb.h"
 #include "world/KeltoSortableSprite.h"
@@ -130,8 +131,8 @@ TEST_F(SewerTest, TheRumbleShakesUpFirstAndPutsTheBoardBackExactly) {
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen.front(), y0 - 1) << "the first shake is up";
     EXPECT_EQ(std::set<float>(seen.begin(), seen.end()), (std::set<float>{y0 - 1, y0 + 1, y0}));
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), y0 - 1), 10);
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), y0 + 1), 10);
+    EXPECT_EQ(countOf(seen, y0 - 1), 10);
+    EXPECT_EQ(countOf(seen, y0 + 1), 10);
     EXPECT_EQ(layer.y, y0) << "back where it was once the rumble ends";
     step(5);
     EXPECT_EQ(layer.y, y0) << "it rumbles once";

@@ -22,6 +22,7 @@
 #include "states/MenuState.h"
 #include "states/NoteState.h"
 #include "states/TextLogState.h"
+#include "support/CountOf.h"
 #include "text/KeltoTextField.h"
 #include "texts/TextConversations.h"
 #include "world/Conversation.h"
@@ -45,10 +46,6 @@ std::pair<float, float> middleOf(const plat::DisplayObject& piece) {
 void tapOn(const plat::DisplayObject& piece) {
     const auto [x, y] = middleOf(piece);
     GameTest::tapAt(x, y);
-}
-
-int countIn(const std::vector<std::string>& log, const std::string& text) {
-    return static_cast<int>(std::count(log.begin(), log.end(), text));
 }
 
 /// Frames in which the game screen also types its dialogue, as the runtime's frame does.
@@ -268,7 +265,7 @@ TEST_F(HudGame, TheRouterByModePieceActivityAndFrost) {
         EXPECT_EQ(static_cast<bool>(h.skipFade), expects(O::SkipStarts));
         EXPECT_EQ(line->currentTextIndex >= line->currentTextLength() - 1, expects(O::LineCompleted));
         EXPECT_EQ(line->currentDialogueIndex, 0) << "one touch never skips a line";
-        const int unfrozen = countIn(game().textLogRecord, "Unfrozen") - countIn(logBefore, "Unfrozen");
+        const int unfrozen = countOf(game().textLogRecord, "Unfrozen") - countOf(logBefore, "Unfrozen");
         EXPECT_EQ(unfrozen, r.frozen && r.active ? 1 : 0) << "a frozen hero loses exactly one turn";
         if (r.frozen && r.active) {
             EXPECT_FALSE(hero().isFrozen());
@@ -307,7 +304,7 @@ TEST_F(HudGame, EveryBoardTouchButAClickThroughAsksWhetherTheHeroIsOutOfMoves) {
         tapToward(Direction::E);
         settle(5);
         EXPECT_EQ(hero().hp, r.checked ? hp - 1 : hp);
-        EXPECT_EQ(countIn(game().textLogRecord, outOfMoves) - countIn(logBefore, outOfMoves), r.checked ? 1 : 0);
+        EXPECT_EQ(countOf(game().textLogRecord, outOfMoves) - countOf(logBefore, outOfMoves), r.checked ? 1 : 0);
     }
 }
 
@@ -440,7 +437,7 @@ TEST_F(HudGame, SystemMessagesShowOnlyWhenNoConversationPlays) {
 TEST_F(HudGame, AFailedSaveIsToldOnceInTheMessageLine) {
     Hud& h = hud();
     auto& progress = KeltoProgressManager::getInstance();
-    auto logged = [&](const std::string& text) { return countIn(game().textLogRecord, text); };
+    auto logged = [&](const std::string& text) { return countOf(game().textLogRecord, text); };
     const std::string full = "Could not save the game: the disk is full";
     ASSERT_TRUE(progress.captureAndSaveGameProgress());
     const std::string saved = stores->texts["KELTOGAMEPROGRESS"];

@@ -176,12 +176,12 @@ TEST(ActorFactory, EveryRowGivesItsValuesAndIsPlacedListedAndShadowed) {
         }
         EXPECT_EQ(actor->getTile(), tile);
         const auto& level = s.level();
-        EXPECT_EQ(std::count(level.listOfActors.begin(), level.listOfActors.end(), actor), 1);
-        EXPECT_EQ(std::count(level.listOfMonsters.begin(), level.listOfMonsters.end(), monster), 1);
+        EXPECT_EQ(countOf(level.listOfActors, actor), 1);
+        EXPECT_EQ(countOf(level.listOfMonsters, monster), 1);
         EXPECT_NE(std::find(level.listOfUpdatables.begin(), level.listOfUpdatables.end(), actor),
                   level.listOfUpdatables.end());
         const auto& upkeep = s.game().listOfUpkeepables;
-        EXPECT_EQ(std::count(upkeep.begin(), upkeep.end(), actor), 1);
+        EXPECT_EQ(countOf(upkeep, actor), 1);
         EXPECT_FLOAT_EQ(actor->sprite()->x, static_cast<float>(50 * 1 - 25 * 1 + r.offset.x));
         EXPECT_FLOAT_EQ(actor->sprite()->y, static_cast<float>(43 * 1 + r.offset.y));
     }
@@ -194,12 +194,12 @@ TEST(ActorFactory, FakeOrTilelessActorsAreBuiltAndShadowedButNotPlaced) {
     for (bool fake : {true, false}) {
         auto rat = ActorFactory::newActor(A::Rat, fake ? s.tile(0, 0) : nullptr, fake);
         EXPECT_TRUE(s.tile(0, 0)->isActorFree());
-        EXPECT_EQ(std::count(s.level().listOfUpdatables.begin(), s.level().listOfUpdatables.end(), rat), 0);
+        EXPECT_EQ(countOf(s.level().listOfUpdatables, rat), 0);
         EXPECT_TRUE(rat->hasShadow());
-        EXPECT_EQ(std::count(s.game().listOfUpkeepables.begin(), s.game().listOfUpkeepables.end(), rat), 0);
+        EXPECT_EQ(countOf(s.game().listOfUpkeepables, rat), 0);
         if (fake) {
             // A sample shown off the board: on none of the level's lists, so it never takes a turn.
-            EXPECT_EQ(std::count(s.level().listOfActors.begin(), s.level().listOfActors.end(), rat), 0);
+            EXPECT_EQ(countOf(s.level().listOfActors, rat), 0);
             EXPECT_EQ(std::count_if(s.level().listOfMonsters.begin(), s.level().listOfMonsters.end(),
                                     [&](const auto& m) { return m == rat; }), 0);
         }
@@ -266,10 +266,10 @@ TEST(ActorFactory, ANewHeroReplacesTheOldTakesNothingOfHisAndEvictsTheOccupantWh
 
     // The rat that stood there is gone from every list, so it takes no further turns.
     const auto& level = s.level();
-    EXPECT_EQ(std::count(level.listOfMonsters.begin(), level.listOfMonsters.end(), rat), 0);
-    EXPECT_EQ(std::count(level.listOfMonstersToTakeTurn.begin(), level.listOfMonstersToTakeTurn.end(), rat), 0);
-    EXPECT_EQ(std::count(level.listOfActors.begin(), level.listOfActors.end(), rat), 0);
-    EXPECT_EQ(std::count(s.game().listOfUpkeepables.begin(), s.game().listOfUpkeepables.end(), rat), 0);
+    EXPECT_EQ(countOf(level.listOfMonsters, rat), 0);
+    EXPECT_EQ(countOf(level.listOfMonstersToTakeTurn, rat), 0);
+    EXPECT_EQ(countOf(level.listOfActors, rat), 0);
+    EXPECT_EQ(countOf(s.game().listOfUpkeepables, rat), 0);
     EXPECT_EQ(rat->sprite()->parent(), nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "monsters/Slime.h"
 #include "plat/Services.h"
 #include "skills/Skill.h"
+#include "support/CountOf.h"
 #include "texts/TextConversations.h"
 #include "world/Conversation.h"
 
@@ -45,7 +46,7 @@ TEST(SlimeShove, TheHeroIsShovedOnlyWhenHeCanBeMovedAndIsNeitherFrozenNorAnAbomi
             EXPECT_EQ(jelly->facing, Direction::W);
         }
         const auto m = s.messages();
-        EXPECT_EQ(std::count(m.begin(), m.end(), "Jelly shoves Kelto"), r.shoved ? 1 : 0);
+        EXPECT_EQ(countOf(m, "Jelly shoves Kelto"), r.shoved ? 1 : 0);
         if (r.shoved) {
             EXPECT_EQ(jelly->skill->getRemainingCooldown(), 5);
         } else {
@@ -75,7 +76,7 @@ TEST(SlimeFlattening, ABumpedJellyFlattensWhereThePushEndsAndLiesFlatFourUpkeeps
         EXPECT_EQ(s.emptied, 1) << "the monster turn goes on";
         EXPECT_EQ(s.board(), Scenario::normalize(r.after));
         const auto sounds = s.sounds();
-        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SlimeFlatten"), r.flattened ? 1 : 0);
+        EXPECT_EQ(countOf(sounds, "SlimeFlatten"), r.flattened ? 1 : 0);
     }
 
     Scenario s(".K .J . .");
@@ -186,7 +187,7 @@ TEST(Charles, ShovesTwoTilesNeverFlattensAndRunsFasterAfterLoading) {
     EXPECT_EQ(where(*charles), "4,0");
     EXPECT_EQ(s.at(4, 0), charles) << "standing, not flat";
     const auto sounds = s.sounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SlimeFlatten"), 0);
+    EXPECT_EQ(countOf(sounds, "SlimeFlatten"), 0);
     EXPECT_EQ(charles->properName, "Charles The Slime");
 
     EXPECT_DOUBLE_EQ(clipFps(*charles, "default"), 6.5);

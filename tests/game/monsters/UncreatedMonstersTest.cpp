@@ -7,6 +7,7 @@
 #include "game/monsters/MonsterSupport.h"
 #include "monsters/Guardian.h"
 #include "skills/Skill.h"
+#include "support/CountOf.h"
 
 using namespace kelto;
 using namespace kelto::test;
@@ -49,7 +50,7 @@ TEST(Healer, GreetsOnceProtestsWhenPushedScreamsWhenItDiesAndSavesItsGreeting) {
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.front().rfind("the Healer", 0), 0u) << "named at its start";
     EXPECT_TRUE(healer->greetedThePlayer);
-    EXPECT_EQ(std::count(said.begin(), said.end(), said.front()), 1) << "greeted once";
+    EXPECT_EQ(countOf(said, said.front()), 1) << "greeted once";
     EXPECT_EQ(where(*healer), "2,0");
 
     std::vector<std::string> names;

@@ -8,6 +8,7 @@
 #include "monsters/Monster.h"
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
+#include "support/CountOf.h"
 #include "support/HarnessTurns.h"
 
 using namespace kelto;
@@ -350,7 +351,7 @@ TEST(HeroBarrier, SetToStartTakesAnOccupantOutOfTheGameWhole) {
     hero->setToStart();
     EXPECT_EQ(s.tile(0, 0)->getActor(), hero);
     auto& lv = s.level();
-    EXPECT_EQ(std::count(lv.listOfActors.begin(), lv.listOfActors.end(), rat), 0);
+    EXPECT_EQ(countOf(lv.listOfActors, rat), 0);
     EXPECT_EQ(std::count_if(lv.listOfMonsters.begin(), lv.listOfMonsters.end(),
                             [&](const auto& m) { return m.get() == rat.get(); }), 0);
     auto& up = s.game().listOfUpkeepables;

@@ -10,6 +10,7 @@
 #include "levels/Tile.h"
 #include "monsters/ActorFactory.h"
 #include "monsters/Monster.h"
+#include "support/CountOf.h"
 #include "support/HarnessTurns.h"
 #include "world/TileLocator.h"
 
@@ -45,8 +46,7 @@ TEST(HeroTurns, TenTurnsAgainstRatsBatsAndABruteStayBalanced) {
     s.game().addTorch(hero);
 
     auto drownings = [&] {
-        const auto m = s.messages();
-        return static_cast<int>(std::count(m.begin(), m.end(), "Fell into the water."));
+        return countOf(s.messages(), "Fell into the water.");
     };
     for (int turn = 1; turn <= 10; ++turn) {
         ASSERT_EQ(s.game().torchHolders, std::vector<std::shared_ptr<Actor>>{hero}) << "turn " << turn;

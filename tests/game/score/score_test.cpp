@@ -143,7 +143,7 @@ TEST(Score, SegmentsDrainOneATurnAndRiseAtALevelsEnd) {
         EXPECT_EQ(g.score->currentSegments, r.segmentsAfter);
         EXPECT_EQ(g.score->bonusPoints, r.bonusAfter);
         const auto sounds = g.s.sounds();
-        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Combo_Down"), r.comboDown ? 1 : 0);
+        EXPECT_EQ(countOf(sounds, "Combo_Down"), r.comboDown ? 1 : 0);
     }
 }
 
@@ -171,7 +171,7 @@ TEST(Score, InStoryModeMoreThanThirtyPointsBecomeABarrierPoint) {
         EXPECT_EQ(g.s.messages(), r.message ? std::vector<std::string>{"30 Points! +1 Barrier Bonus!"}
                                             : std::vector<std::string>{});
         const auto sounds = g.s.sounds();
-        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Fairy Heal"), r.message ? 1 : 0);
+        EXPECT_EQ(countOf(sounds, "Fairy Heal"), r.message ? 1 : 0);
     }
 }
 

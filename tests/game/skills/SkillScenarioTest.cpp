@@ -310,7 +310,7 @@ TEST(SkillCasting, TheCursedCandyIsCastAtOnceAndNeverArmed) {
     EXPECT_EQ(p.rightScroll, nullptr) << "a used candy leaves its slot";
     EXPECT_EQ(s.services.count("playConversation"), 1);
     const auto sounds = s.sounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "OrbCollect"), 1);
+    EXPECT_EQ(countOf(sounds, "OrbCollect"), 1);
 
     // While a conversation plays the jibe is dropped; the bite and the sound still happen.
     auto another = SkillFactory::newSkill(SkillType::Curse);

@@ -31,6 +31,7 @@
 #include "states/GameState.h"
 #include "states/NoteState.h"
 #include "states/State.h"
+#include "support/CountOf.h"
 #include "support/ServiceRecorder.h"
 #include "terrain/TerrainFactory.h"
 
@@ -146,8 +147,7 @@ protected:
         return names;
     }
     static int soundCount(const std::string& name) {
-        const auto all = sounds();
-        return static_cast<int>(std::count(all.begin(), all.end(), name));
+        return countOf(sounds(), name);
     }
     /// The music tracks started so far.
     static std::vector<std::string> tracks() {

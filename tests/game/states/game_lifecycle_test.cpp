@@ -23,6 +23,7 @@
 #include "states/PlayHubState.h"
 #include "states/TitleState.h"
 #include "hud/TextFeed.h"
+#include "support/CountOf.h"
 
 namespace kelto::test {
 namespace {
@@ -234,7 +235,7 @@ TEST_F(GameTest, AResumedBoardIsDealtWithAsItStood) {
                  const auto& t = a->getTile();
                  ASSERT_TRUE(t);
                  const Actor* seated[] = {t->getActor().get(), t->getSlime().get(), t->getSquid().get()};
-                 EXPECT_EQ(std::count(std::begin(seated), std::end(seated), a.get()), 1)
+                 EXPECT_EQ(countOf(seated, a.get()), 1)
                      << name(a->actorType) << " stands outside its tile";
              }
              EXPECT_TRUE(GameTest::board().listOfMonsters.empty()) << "the rat drowned";
@@ -311,7 +312,7 @@ TEST_F(GameTest, ALevelChangeKeepsTheScoreTheFeedAndTheHeroInOrderThenTheNewBoar
     EXPECT_EQ(Registry::player, heroBefore.get()) << "the same hero";
     EXPECT_EQ(hero().hp, 5) << "two barrier points for the new level";
     EXPECT_EQ(hero().getTile()->getCoordinates(), board().start);
-    EXPECT_TRUE(std::count(board().listOfActors.begin(), board().listOfActors.end(), heroBefore))
+    EXPECT_TRUE(countOf(board().listOfActors, heroBefore))
         << "listed on the new board, so a save of it resumes with him";
     const auto& look = *hero().sprite();
     EXPECT_EQ(look.parent(), board().spriteBitmap.get()) << "his sprite stands on the new board";

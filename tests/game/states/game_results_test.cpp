@@ -15,6 +15,7 @@
 #include "states/GameEndStates.h"
 #include "states/LevelEndState.h"
 #include "states/TitleState.h"
+#include "support/CountOf.h"
 #include "support/RisingNumber.h"
 #include "texts/TextConversations.h"
 #include "world/Conversation.h"
@@ -372,7 +373,7 @@ TEST_F(GameTest, GrantsGiveNewSpellsOfTheRightKinds) {
     for (const auto& s : h.skillArray) {
         const auto& kinds = ConfigurationObjects::ultimateSkillKinds;
         EXPECT_NE(std::find(kinds.begin(), kinds.end(), *s->skillType), kinds.end());
-        EXPECT_EQ(std::count(ConfigurationObjects::ultimateSkills.begin(), ConfigurationObjects::ultimateSkills.end(), s), 0)
+        EXPECT_EQ(countOf(ConfigurationObjects::ultimateSkills, s), 0)
             << "never the start-up object";
     }
     ASSERT_EQ(h.skillArray.size(), 12u);

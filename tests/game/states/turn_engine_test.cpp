@@ -220,8 +220,7 @@ TEST(TurnEngine, OutOfMovesWhenEveryNeighbourIsBlockedAndNothingIsLeftToCast) {
         e.game().checkForOutOfMoves();
         EXPECT_EQ(hero->hp, r.outOfMoves ? hp - 1 : hp);
         const auto messages = e.s.messages();
-        EXPECT_EQ(std::count(messages.begin(), messages.end(), "No moves. Lose 1 Barrier and return to start."),
-                  r.outOfMoves ? 1 : 0);
+        EXPECT_EQ(countOf(messages, "No moves. Lose 1 Barrier and return to start."), r.outOfMoves ? 1 : 0);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "TerrainFixture.h"
 #include "plat/Tween.h"
+#include "support/CountOf.h"
 #include "terrain/AimingOverlays.h"
 #include "terrain/BubblingWater.h"
 #include "terrain/Floe.h"
@@ -92,11 +93,11 @@ TEST_F(TerrainFactoryTest, DrowningMarkJoinsTheBoardTwoSecondsLaterOnlyIfStillTh
     EXPECT_FALSE(a->isBubbling());
     plat::Tweener::advance(1.1);
     EXPECT_EQ(firstMark->sprite()->parent(), nullptr);
-    EXPECT_EQ(std::count(level().listOfUpdatables.begin(), level().listOfUpdatables.end(), firstMark), 0);
+    EXPECT_EQ(countOf(level().listOfUpdatables, firstMark), 0);
     EXPECT_EQ(secondMark->sprite()->parent(), nullptr);
     plat::Tweener::advance(1.0);
     EXPECT_EQ(secondMark->sprite()->parent(), level().spriteBitmap.get());
-    EXPECT_EQ(std::count(level().listOfUpdatables.begin(), level().listOfUpdatables.end(), secondMark), 1);
+    EXPECT_EQ(countOf(level().listOfUpdatables, secondMark), 1);
 }
 
 TEST_F(TerrainFactoryTest, FloeOnWaterIsTranslucent) {

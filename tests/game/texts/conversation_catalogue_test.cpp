@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "config/Configuration.h"
+#include "support/CountOf.h"
 #include "texts/TextConversations.h"
 
 using kelto::Configuration;
 using kelto::Dialogue;
+using kelto::test::countOf;
 using TC = kelto::TextConversations;
 
 namespace {
@@ -283,7 +285,7 @@ TEST(TextConversations, WordedLinesKeepToTheFormOfTheDialogueBox) {
             SCOPED_TRACE(std::string(entry.name) + ": " + t);
             EXPECT_GE(t.size(), 4u);
             EXPECT_LE(t.size(), 82u);
-            EXPECT_LE(std::count(t.begin(), t.end(), '\n'), 2);   // at most three rows by hand
+            EXPECT_LE(countOf(t, '\n'), 2);   // at most three rows by hand
             EXPECT_EQ(t.find_first_of("{}"), std::string::npos);   // every figure filled in
             EXPECT_EQ(t.find("  "), std::string::npos);
             EXPECT_NE(t.front(), ' ');

@@ -4,14 +4,16 @@
 #include <cctype>
 #include <string>
 
+#include "support/CountOf.h"
 #include "texts/TextConversations.h"
 
 using TC = kelto::TextConversations;
+using kelto::test::countOf;
 
 namespace {
 
 int lineFeeds(const std::string& s) {
-    return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+    return countOf(s, '\n');
 }
 
 bool opensWithTitleLine(const std::string& s) {
