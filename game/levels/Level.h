@@ -1,6 +1,11 @@
 #pragma once
 // The board of one level: its tile matrix, tileset, the lists of what stands
 // on it, its drawing, and its saving as the root of a play game.
+//
+// One class over three files:
+//   Level.cpp          the tile matrix, the lists of what stands on it, the board's order, saving.
+//   LevelDrawing.cpp   the floor, the frame of wall pieces and the water beneath.
+//   LevelPlacement.cpp random placement while building, and the reachability test.
 #include <cstdint>
 #include <functional>
 #include <memory>

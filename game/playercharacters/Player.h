@@ -5,6 +5,13 @@
 // comes back, leaves levels through exits, leaps for the jump spell, turns into
 // the Abomination, and keeps the camera on himself by moving the board under
 // his every step.
+//
+// One class over five files:
+//   Player.cpp         a tap's action: casting, bumping, walking, and passing the torch on.
+//   PlayerBarrier.cpp  hits, freezing, shoves, drowning, running out of moves, death.
+//   PlayerSpells.cpp   learned spells and their recharge, the candy slots, leaving through an exit.
+//   PlayerFlight.cpp   the jump spell's leaps, the camera, the Abomination form, the saved members.
+//   PlayerProgress.cpp capturing and resuming the game in progress.
 #include <memory>
 #include <optional>
 #include <vector>

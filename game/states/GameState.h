@@ -5,6 +5,13 @@
 // following level of the same game, runs the turn engine, turns board taps
 // into directions through the two colour maps, and tears itself down when the
 // player leaves. While it runs it answers the rules' game services.
+//
+// One class over five files:
+//   GameState.cpp  set-up, building and resuming levels, the ways out, overlays, capture, upkeep and kills.
+//   GameTurns.cpp  the turn engine, the torch list, the out-of-moves check, the camera and drawing order.
+//   GameTaps.cpp   decoding board taps into directions through the two colour maps.
+//   GameGrants.cpp the spells handed to the hero and the ranked game's opening taunt.
+//   GameEnd.cpp    the win check, the win and loss screens, the placement grade and the booked results.
 #include <functional>
 #include <memory>
 #include <optional>
