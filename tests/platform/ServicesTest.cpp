@@ -38,7 +38,7 @@ TEST(Trace, LinesCarryFileLineClassAndOperation) {
     PLAT_TRACE("Kelto", "onAdded", "Reactiveate!");
     Trace::resetSink();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "services_test.cpp:" + std::to_string(line) + " Kelto.onAdded: Reactiveate!");
+    EXPECT_EQ(lines[0], "ServicesTest.cpp:" + std::to_string(line) + " Kelto.onAdded: Reactiveate!");
 }
 
 TEST(Browser, OnlyWebAddressesAreOpened) {
