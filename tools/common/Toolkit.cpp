@@ -326,8 +326,7 @@ std::vector<std::string> AtlasBuilder::names() const {
     return out;
 }
 
-namespace {
-std::string xmlEscape(const std::string& s) {
+std::string xmlEscape(std::string_view s) {
     std::string out;
     for (char c : s) {
         switch (c) {
@@ -340,7 +339,6 @@ std::string xmlEscape(const std::string& s) {
     }
     return out;
 }
-} // namespace
 
 void AtlasBuilder::write(const std::string& pngFile, const std::string& pngName,
                          const std::vector<std::string>& xmlFiles, int pageWidth) const {

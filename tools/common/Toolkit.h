@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace keltotools {
@@ -69,6 +70,8 @@ SurfacePtr makeSurface(int w, int h, cairo_format_t fmt = CAIRO_FORMAT_ARGB32);
 /// Writes a surface as PNG, creating parent folders; throws on failure.
 void writePng(cairo_surface_t* s, const std::string& file);
 void writeText(const std::string& file, const std::string& text);
+/// The text with &, <, > and " written as XML and HTML entities.
+std::string xmlEscape(std::string_view s);
 void makeParentDirs(const std::string& file);
 
 using Painter = std::function<void(cairo_t* cr, double w, double h)>;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "actors/Actor.h"
+#include "../common/Toolkit.h"
 #include "assets/AssetNames.h"
 #include "config/Configuration.h"
 #include "config/ConfigurationObjects.h"
@@ -30,19 +31,7 @@ namespace {
 using namespace kelto;
 using C = Configuration;
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+std::string escaped(std::string_view text) { return keltotools::xmlEscape(text); }
 
 /// A text of the manual with the game's rule figures filled in; a figure the game does not know stops
 /// the build.
@@ -329,10 +318,7 @@ int main(int argc, char** argv) {
     try {
         const std::string manual = page();
         const std::filesystem::path file = std::filesystem::path(argv[1]) / assetnames::kManualPage;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << manual;
-        if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+        keltotools::writeText(file.string(), manual);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kelto_manual: %s\n", e.what());
         return 1;
