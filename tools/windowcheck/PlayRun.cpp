@@ -158,6 +158,8 @@ private:
     Figures figures_;
 
     bool title();
+    /// A first start's Play: the warning, its OK, the title again and Play once more, up to the hub.
+    bool throughTheWarningToTheHub();
     /// Clicks the named button that starts a game and waits for its first board drawn.
     bool startGame(const std::string& button);
     bool okOnNote(const char* what);
@@ -180,6 +182,17 @@ private:
 bool PlayRun::title() {
     if (!w_.reach<TitleState>("title", 15)) return false;
     w_.step(7.0);
+    return true;
+}
+
+bool PlayRun::throughTheWarningToTheHub() {
+    w_.click("title_playbutton");
+    if (!w_.reach<NoteState>("warning")) return false;
+    w_.click("hud_okbutton");
+    if (!w_.reach<TitleState>("title after the warning")) return false;
+    w_.click("title_playbutton");
+    if (!w_.reach<PlayHubState>("hub")) return false;
+    w_.step(0.5);
     return true;
 }
 
@@ -370,13 +383,7 @@ void PlayRun::run() {
     if (!title()) return;
 
     // The first start: the warning, then the hub's placement test.
-    w_.click("title_playbutton");
-    if (!w_.reach<NoteState>("warning")) return;
-    w_.click("hud_okbutton");
-    if (!w_.reach<TitleState>("title after the warning")) return;
-    w_.click("title_playbutton");
-    if (!w_.reach<PlayHubState>("hub")) return;
-    w_.step(0.5);
+    if (!throughTheWarningToTheHub()) return;
     if (!startGame("hub_playbutton")) return;
     if (!w_.reach<NoteState>("placement note")) return;
     w_.step(0.5);
@@ -549,13 +556,7 @@ bool PlayRun::closeWindow() {
 void PlayRun::leaveUnderTheMenu() {
     plat::Random::seed(kSeed);
     if (!title()) return;
-    w_.click("title_playbutton");
-    if (!w_.reach<NoteState>("warning")) return;
-    w_.click("hud_okbutton");
-    if (!w_.reach<TitleState>("title after the warning")) return;
-    w_.click("title_playbutton");
-    if (!w_.reach<PlayHubState>("hub")) return;
-    w_.step(0.5);
+    if (!throughTheWarningToTheHub()) return;
     w_.click("hub_custombutton");
     if (!w_.reach<CustomGameState>("custom")) return;
     if (!toLevel2OfAPracticeGame("menu-left-in-level2")) return;

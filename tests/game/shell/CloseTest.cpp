@@ -65,14 +65,8 @@ protected:
     /// Everything of the running program gone but its stores; a new runtime, then the start again.
     void nextStart() {
         endProcess();
-        auto& rt = plat::Runtime::get();
-        rt.shutdown();
-        plat::RuntimeConfig cfg;
-        cfg.windowWidth = width();
-        cfg.windowHeight = height();
-        cfg.headless = true;
-        cfg.realAudio = false;
-        ASSERT_TRUE(rt.init(cfg));
+        startRuntime();
+        if (HasFatalFailure()) return;
         startUp();
     }
 

@@ -15,7 +15,8 @@ namespace kelto::testing {
 
 class ShellFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    /// A headless runtime of this fixture's screen size, in place of any one running.
+    void startRuntime() {
         auto& rt = plat::Runtime::get();
         if (rt.initialized()) rt.shutdown();
         plat::RuntimeConfig cfg;
@@ -24,6 +25,11 @@ protected:
         cfg.headless = true;
         cfg.realAudio = false;
         ASSERT_TRUE(rt.init(cfg));
+    }
+
+    void SetUp() override {
+        startRuntime();
+        if (HasFatalFailure()) return;
         plat::Assets::setRoot(KELTO_DATA_DIR);
         plat::LocalStore::setBackend(plat::makeMemoryStoreBackend());
         plat::Audio::setBackend(plat::Audio::makeRecorder());

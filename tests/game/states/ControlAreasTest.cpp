@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/states/PlayFixture.h"
+#include "support/OpenScreen.h"
 #include "hud/HudButton.h"
 #include "hud/HudMenuButon.h"
 #include "hud/HudScrollButton.h"
@@ -158,17 +159,11 @@ public:
 
     template <class S, class... A>
     std::shared_ptr<S> show(A&&... args) {
-        auto screen = std::make_shared<S>(std::forward<A>(args)...);
-        root->switchState(screen, true);
-        screen->init();
-        return screen;
+        return openScreen<S>(*root, true, std::forward<A>(args)...);
     }
     template <class S, class... A>
     std::shared_ptr<S> stack(A&&... args) {
-        auto screen = std::make_shared<S>(std::forward<A>(args)...);
-        root->switchState(screen, false);
-        screen->init();
-        return screen;
+        return openScreen<S>(*root, false, std::forward<A>(args)...);
     }
     static void press(const std::shared_ptr<Button>& b) {
         ASSERT_TRUE(b);

@@ -32,6 +32,7 @@
 #include "states/NoteState.h"
 #include "states/State.h"
 #include "support/CountOf.h"
+#include "support/OpenScreen.h"
 #include "support/ServiceRecorder.h"
 #include "terrain/TerrainFactory.h"
 
@@ -197,10 +198,7 @@ protected:
     /// Shows a screen as the title's openers do: it replaces the one on top, then its init.
     template <class S, class... A>
     std::shared_ptr<S> show(A&&... args) {
-        auto screen = std::make_shared<S>(std::forward<A>(args)...);
-        root->switchState(screen, true);
-        screen->init();
-        return screen;
+        return openScreen<S>(*root, true, std::forward<A>(args)...);
     }
 
     TestStores* stores = nullptr;
