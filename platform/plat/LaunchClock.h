@@ -1,6 +1,6 @@
 #pragma once
-// The two start-up figures that the game and its bare yardstick both print: the time since the
-// program was launched and the peak memory by then. Header only, so that the bare program can
+// The figures that the game and its bare yardsticks both print: the time since the program was
+// launched, the peak memory by then, and the CPU time a still screen costs. Header only, so that the bare program can
 // use it without linking anything of ours.
 #include <sys/resource.h>
 
@@ -27,6 +27,18 @@ inline double peakMemoryMiB() {
     rusage use{};
     getrusage(RUSAGE_SELF, &use);
     return static_cast<double>(use.ru_maxrss) / 1024.0;
+}
+
+/// The CPU time this process has used, in seconds.
+inline double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// A steady wall clock, in seconds.
+inline double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace plat

@@ -14,7 +14,6 @@
 //   kelto_barestart DATA_DIR
 //   kelto_barestart --wait SECONDS DATA_DIR
 #include <SDL.h>
-#include <time.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
@@ -29,15 +28,8 @@
 
 namespace {
 
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using plat::cpuSeconds;
+using plat::wallSeconds;
 
 /// Waits on the window's events until `seconds` of wall time have passed; a quit ends it early.
 void waitOnEvents(double seconds) {

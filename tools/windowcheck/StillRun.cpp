@@ -4,12 +4,10 @@
 // leaves it, while the process's CPU time per wall second is measured.
 #include "StillRun.h"
 
-#include <time.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
+#include "plat/LaunchClock.h"
 #include "plat/Render.h"
 #include "plat/Services.h"
 #include "plat/Runtime.h"
@@ -27,15 +25,8 @@ using namespace kelto;
 /// The level's board, and so its monsters and their idle clips, follow from this seed.
 constexpr uint64_t kSeed = 18;
 
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using plat::cpuSeconds;
+using plat::wallSeconds;
 
 /// From a first start to the play hub: the warning note is read on the way.
 bool toHub(WindowCheck& w) {
