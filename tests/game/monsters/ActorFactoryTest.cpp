@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <typeinfo>
 
+#include "assets/AssetNames.h"
 #include "behaviors/deathbehaviors/DeathBehavior.h"
 #include "behaviors/weightclasses/WeightClass.h"
 #include "config/Configuration.h"
@@ -187,6 +189,23 @@ TEST(ActorFactory, EveryRowGivesItsValuesAndIsPlacedListedAndShadowed) {
     }
     // Every kind the factory builds is in the table above, but the hero, who has his own test.
     EXPECT_EQ(rows().size() + 1 + 1, ActorFactory::catalogue().size()) << "and the refused Healer";
+}
+
+// The atlas painter and the checks of the generated atlases go by the asset list: a look missing from it
+// gets no placeholder where its art is missing, and no check of the atlases looks for it.
+TEST(ActorFactory, EveryLookOfTheCatalogueIsAClipOfTheAssetList) {
+    std::set<std::string> characters, walls;
+    auto clipsInto = [](std::set<std::string>& clips) {
+        return [&clips](const assetnames::Entry& e) {
+            if (e.lookup == assetnames::Lookup::Prefix) clips.insert(e.name);
+        };
+    };
+    assetnames::forEachCharacterName(clipsInto(characters));
+    assetnames::forEachWallName(clipsInto(walls));
+    for (const ActorRow& r : ActorFactory::catalogue()) {
+        if (!r.look) continue;
+        EXPECT_TRUE((r.lookInWallAtlas ? walls : characters).count(r.look)) << name(r.kind) << ": " << r.look;
+    }
 }
 
 TEST(ActorFactory, FakeOrTilelessActorsAreBuiltAndShadowedButNotPlaced) {
