@@ -158,6 +158,23 @@ TEST_F(GeneratedData, FramesLieOnTheirPagesAndAreNotBlank) {
     }
 }
 
+// The atlas painter draws a marked placeholder, a magenta tile, for a listed name it has no art for, and
+// the build goes on; the game would show it. Its left and right edges at mid-height are that magenta.
+TEST_F(GeneratedData, NoFrameIsThePaintersPlaceholder) {
+    constexpr uint32_t kPlaceholderMagenta = 0xFF00C8;
+    for (const auto& [atlas, png] : {std::pair{wall, an::kWallAtlasPng}, std::pair{chars, an::kCharAtlasPng}}) {
+        Surface page = loadPicture(dataPath(png));
+        ASSERT_TRUE(page) << png;
+        for (const auto& [name, f] : atlas->frames) {
+            if (f.w < 12 || f.h < 12) continue;
+            const int y = f.y + f.h / 2;
+            const bool marked = rgbAt(page.get(), f.x + 4, y) == kPlaceholderMagenta &&
+                                rgbAt(page.get(), f.x + f.w - 5, y) == kPlaceholderMagenta;
+            EXPECT_FALSE(marked) << png << ": " << name << " has no art of its own";
+        }
+    }
+}
+
 TEST_F(GeneratedData, SequencesSortIntoPlayOrderAndHoldTheirExactMembers) {
     // Exact names that a clip lookup also catches.
     EXPECT_TRUE(chars->frames.count("Quillshstaff01"));
