@@ -15,6 +15,7 @@
 #include "config/Configuration.h"
 #include "core/Registry.h"
 #include "effects/Shadow.h"
+#include "game/monsters/MonsterSupport.h"
 #include "levels/Level.h"
 #include "levels/Tile.h"
 #include "monsters/ActorFactory.h"
@@ -27,6 +28,7 @@
 #include "skills/SkillFactory.h"
 #include "states/GameState.h"
 #include "support/Scenario.h"
+#include "terrain/TerrainFactory.h"
 #include "texts/TextConversations.h"
 #include "world/Conversation.h"
 
@@ -205,6 +207,29 @@ TEST(ActorFactory, EveryLookOfTheCatalogueIsAClipOfTheAssetList) {
     for (const ActorRow& r : ActorFactory::catalogue()) {
         if (!r.look) continue;
         EXPECT_TRUE((r.lookInWallAtlas ? walls : characters).count(r.look)) << name(r.kind) << ": " << r.look;
+    }
+}
+
+// The harness's atlases hold exactly the names of the asset list, so a clip of a kind that draws the
+// placeholder there names frames the list lacks, which no check of the generated atlases looks for.
+TEST(ActorFactory, EveryClipOfEveryKindNewOrReadBackIsNamedInTheAssetList) {
+    for (const ActorRow& r : ActorFactory::catalogue()) {
+        if (r.refused) continue;
+        SCOPED_TRACE(name(r.kind));
+        Scenario s(". . .\n. ~ .\n. . .");
+        auto actor = ActorFactory::newActor(r.kind, s.tile(1, r.kind == A::Squid ? 1 : 0));
+        auto back = reload(*actor);
+        ASSERT_TRUE(back);
+        for (const Actor* a : {actor.get(), back.get()}) {
+            ASSERT_TRUE(a->movieClips);
+            for (const auto& [key, clip] : *a->movieClips) {
+                if (!clip) continue;
+                for (int i = 0; i < clip->numFrames(); ++i) {
+                    clip->setCurrentFrame(i);
+                    EXPECT_NE(clip->texture(), TerrainFactory::placeholder()) << "clip " << key << ", frame " << i;
+                }
+            }
+        }
     }
 }
 
