@@ -3,6 +3,7 @@
 // score digits and goal bar, system messages, the skip path, and the colour
 // maps' silence under every control.
 #include <algorithm>
+#include <set>
 
 #include "game/states/GameFixture.h"
 #include "hud/BonusPointNumber.h"
@@ -683,6 +684,23 @@ TEST_F(HudGame, MonsterInformationIsTheKindsOwnOrTheRats) {
         ASSERT_TRUE(hud().currentConversation());
         EXPECT_EQ(hud().currentConversation()->lines().front().getText(), lines->front().getText()) << name(kind);
         EXPECT_EQ(hud().currentConversation()->endingMode(), C::GAME);
+    }
+}
+
+// A kind's information lines are written in the texts and chosen for it in the HUD; lines written but
+// chosen for no kind are never seen.
+TEST_F(HudGame, EveryInformationOfTheTextsIsWhatSomeKindShows) {
+    std::set<std::string> shown;
+    for (ActorType kind : allEnums<ActorType>()) {
+        hud().endConversation();
+        hud().playMonsterInformation(kind);
+        ASSERT_TRUE(hud().currentConversation());
+        shown.insert(hud().currentConversation()->lines().front().getText());
+    }
+    for (const auto& [name, lines] : TC::catalogue()) {
+        if (name.ends_with("Information")) {
+            EXPECT_TRUE(shown.count(lines->front().getText())) << name << " is shown for no kind";
+        }
     }
 }
 
