@@ -21,6 +21,7 @@
 #include "services/ScoreKeeping.h"
 #include "services/Service.h"
 #include "services/TorchList.h"
+#include "shell/Kelto.h"
 #include "states/GameState.h"
 #include "support/ServiceRecorder.h"
 
@@ -45,6 +46,17 @@ TEST_F(Services, AResetEmptiesEverySlot) {
     ServiceRecorder services;
     ASSERT_EQ(filledSlots().size(), AllServices::size) << "the recorder fills every slot";
     Registry::resetAll();
+    EXPECT_EQ(filledSlots(), std::vector<std::string>{});
+}
+
+// What fills the slots empties them when it goes, so that no slot names a dead shell, game or HUD.
+TEST_F(Services, TheShellTheGameScreenAndItsHudEmptyTheirSlotsWhenTheyGo) {
+    auto root = std::make_shared<Kelto>();
+    root->newGame();
+    ASSERT_EQ(filledSlots().size(), AllServices::size) << "between them they fill every slot";
+    Registry::gameState.reset();
+    Registry::currentState.reset();
+    root.reset();
     EXPECT_EQ(filledSlots(), std::vector<std::string>{});
 }
 
